@@ -1,0 +1,108 @@
+#include "prism_mesh.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "errors.h"
+#include "extended.h"
+
+namespace tolmek {
+
+namespace {
+
+// 128-bit so that products of coordinate differences near 2^32 never overflow.
+using Wide = __int128;
+
+double CrossComponent(Wide a1, Wide b1, Wide a2, Wide b2) {
+  return static_cast<double>(a1 * b1 - a2 * b2);
+}
+
+}  // namespace
+
+std::uint64_t MeshBytes(std::int64_t sideCount) {
+  const auto n = static_cast<std::uint64_t>(sideCount < 0 ? 0 : sideCount);
+  const std::uint64_t vertices = 2 * n + 2;
+  const std::uint64_t faces = 3 * n;
+  return vertices * (sizeof(Point3) + sizeof(Point2)) + faces * (sizeof(FaceQuad) + sizeof(Vector3));
+}
+
+std::int32_t MaxSideCount() {
+  // Indices of the 2n + 2 vertices must fit a signed 32-bit face index.
+  constexpr std::int64_t kIndexBound = (std::int64_t{1} << 30) - 1;
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return static_cast<std::int32_t>(kIndexBound);
+  // Half of the physical memory: the rest stays for the system, and a rebuild
+  // briefly holds the old and the new arrays together.
+  const std::uint64_t budget = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 2;
+  const auto byMemory = static_cast<std::int64_t>(budget / MeshBytes(1));
+  return static_cast<std::int32_t>(std::min(kIndexBound, byMemory));
+}
+
+void BuildPrism(PrismState& s) {
+  const std::int32_t n = s.SideCount;
+  if (n < 3) throw std::invalid_argument("a prism needs at least three sides");
+  if (n > MaxSideCount()) throw OutOfMemoryError();
+  const std::size_t vertexCount = 2 * static_cast<std::size_t>(n) + 2;
+  s.Vertices.resize(vertexCount);
+
+  // The sector and start angles are kept as doubles, but computed from the
+  // extended constants: sigma is the double nearest to 2*pi/n, which a double
+  // division does not always give (n = 6 among others).
+  constexpr std::int32_t kStartAngleDeg = 0;
+  const double sigma = static_cast<double>(kTwoPi / static_cast<Extended>(n));
+  const double alpha0 = static_cast<double>(static_cast<Extended>(kStartAngleDeg) * kPi / 180.0L);
+
+  const std::int32_t half = s.PrismHeight / 2;  // truncates toward zero
+  // 64-bit sums: the centre plus a coordinate or the half height may leave the
+  // 32-bit range only for a non-zero centre, which we never set, but stay defined.
+  const auto bottomZ = static_cast<std::int32_t>(std::int64_t{s.CentreZ} - half);
+  const auto topZ = static_cast<std::int32_t>(std::int64_t{half} + s.CentreZ);
+  const Extended radius = s.Radius;
+
+  for (std::int32_t i = 0; i < n; ++i) {
+    const Extended phi = static_cast<Extended>(i) * sigma + alpha0;
+    Point3& p = s.Vertices[i];
+    p.x = static_cast<std::int32_t>(RoundToInt64(std::sin(phi) * radius) + s.CentreX);
+    p.y = static_cast<std::int32_t>(RoundToInt64(std::cos(phi) * radius) + s.CentreY);
+    p.z = bottomZ;
+  }
+  for (std::int32_t j = n; j < 2 * n; ++j) {
+    s.Vertices[j] = {s.Vertices[j - n].x, s.Vertices[j - n].y, topZ};
+  }
+  s.Vertices[2 * n + 1] = {s.CentreX, s.CentreY, topZ};
+  s.Vertices[2 * n] = {s.CentreX, s.CentreY, bottomZ};
+
+  s.Faces.resize(3 * static_cast<std::size_t>(n));
+  s.Normals.resize(s.Faces.size());
+  const std::int32_t bottomCentre = 2 * n;
+  const std::int32_t topCentre = 2 * n + 1;
+  for (std::int32_t k = 0; k < n - 1; ++k) s.Faces[k] = {k, k, k + 1, bottomCentre};
+  s.Faces[n - 1] = {n - 1, n - 1, 0, bottomCentre};
+  for (std::int32_t k = n; k < 2 * n - 1; ++k) s.Faces[k] = {topCentre, k + 1, k, k};
+  s.Faces[2 * n - 1] = {topCentre, n, 2 * n - 1, 2 * n - 1};
+  for (std::int32_t k = 2 * n; k < 3 * n - 1; ++k) s.Faces[k] = {k - n, k - n + 1, k - 2 * n + 1, k - 2 * n};
+  s.Faces[3 * n - 1] = {2 * n - 1, n, 0, n - 1};
+
+  ComputeNormals(s);
+}
+
+void ComputeNormals(PrismState& s) {
+  for (std::size_t i = 0; i < s.Normals.size(); ++i) {
+    const FaceQuad& face = s.Faces[i];
+    const Point3& p1 = s.Vertices[face.a];
+    const Point3& p2 = s.Vertices[face.b];
+    const Point3& p3 = s.Vertices[face.c];
+    // Edge components are differences of 32-bit values (up to 2^32), their
+    // products up to 2^64: both computed in 128 bits.
+    const Wide ex = Wide{p2.x} - p1.x, ey = Wide{p2.y} - p1.y, ez = Wide{p2.z} - p1.z;
+    const Wide fx = Wide{p3.x} - p2.x, fy = Wide{p3.y} - p2.y, fz = Wide{p3.z} - p2.z;
+    s.Normals[i] = {CrossComponent(ey, fz, ez, fy), CrossComponent(ez, fx, ex, fz),
+                    CrossComponent(ex, fy, ey, fx)};
+  }
+}
+
+}  // namespace tolmek

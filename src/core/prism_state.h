@@ -1,0 +1,40 @@
+#pragma once
+// Everything the main window and the geometry share. The window owns one
+// instance; tests, the headless renderer and the benchmarks make their own.
+
+#include <cstdint>
+#include <vector>
+
+#include "prism_types.h"
+
+namespace tolmek {
+
+struct PrismState {
+  // Parameters typed by the user (after correction).
+  std::int32_t AngleStep = 0;     // degrees per animation tick, 1 ... 360
+  std::int32_t TickInterval = 0;  // milliseconds between ticks, >= 10
+  std::int32_t Radius = 0;        // circumradius of the base, >= 20
+  std::int32_t SideCount = 4;     // number of sides, >= 4
+  std::int32_t PrismHeight = 0;   // >= 150
+  std::int32_t CentreX = 0, CentreY = 0, CentreZ = 0;
+
+  // View angles in whole degrees and the animation's tick counters.
+  std::int32_t AzimuthDeg = 0;
+  std::int32_t AzimuthTick = 0;
+  std::int32_t ElevationDeg = 30;
+  std::int32_t ElevationTick = 30;
+
+  // The mesh, rebuilt from scratch by every recalculation.
+  std::vector<Point3> Vertices;
+  std::vector<FaceQuad> Faces;
+  std::vector<Vector3> Normals;
+
+  // The view.
+  double Azimuth = 0;    // radians
+  double Elevation = 0;  // radians
+  std::vector<Point2> Projected;  // one per vertex, same index
+  double DrawScale = 0;
+  Vector3 ViewDir;        // towards the viewer
+};
+
+}  // namespace tolmek

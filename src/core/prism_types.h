@@ -1,0 +1,35 @@
+#pragma once
+// Value types of the prism model.
+
+#include <cstdint>
+
+namespace tolmek {
+
+// A mesh vertex in drawing units (pixels before scaling); z is the prism's axis.
+struct Point3 {
+  std::int32_t x = 0, y = 0, z = 0;
+  friend bool operator==(const Point3&, const Point3&) = default;
+};
+
+// A face: four indices into the vertex list, always painted as a four-point
+// polygon; a triangle repeats one index.
+struct FaceQuad {
+  std::int32_t a = 0, b = 0, c = 0, d = 0;
+  friend bool operator==(const FaceQuad&, const FaceQuad&) = default;
+};
+
+// A face normal (not normalised) or the view direction.
+struct Vector3 {
+  double x = 0, y = 0, z = 0;
+  friend bool operator==(const Vector3&, const Vector3&) = default;
+};
+
+// A projected point. After fitting, pixel coordinates of the drawing area with
+// v growing upwards. 64-bit because projections of 32-bit coordinates reach
+// beyond the 32-bit range (radius and height up to 2^31 - 1).
+struct Point2 {
+  std::int64_t u = 0, v = 0;
+  friend bool operator==(const Point2&, const Point2&) = default;
+};
+
+}  // namespace tolmek

@@ -1,0 +1,71 @@
+#include "view_pipeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "extended.h"
+
+namespace tolmek {
+
+void ConvertViewAngles(PrismState& s) {
+  s.Azimuth = DegreesToRadians(s.AzimuthDeg);
+  s.Elevation = DegreesToRadians(s.ElevationDeg);
+}
+
+void ProjectPoints(PrismState& s) {
+  s.Projected.resize(s.Vertices.size());
+  const Extended a = s.Azimuth, e = s.Elevation;
+  const Extended cosA = std::cos(a), sinA = std::sin(a);
+  const Extended cosE = std::cos(e), sinE = std::sin(e);
+  for (std::size_t i = 0; i < s.Vertices.size(); ++i) {
+    const Extended x = s.Vertices[i].x, y = s.Vertices[i].y, z = s.Vertices[i].z;
+    s.Projected[i].u = RoundToInt64(y * cosA - x * sinA);
+    s.Projected[i].v = RoundToInt64(z * cosE - (x * cosA + y * sinA) * sinE);
+  }
+  FitToImage(s);
+  ComputeViewDirection(s);
+}
+
+double ChooseDrawScale(double kx, double ky) {
+  if (kx > 1) return 1;
+  if (ky > 1) return kx;
+  return std::max(kx, ky);
+}
+
+void FitToImage(PrismState& s) {
+  if (s.Projected.empty()) return;
+  std::int64_t minU = s.Projected[0].u, maxU = minU;
+  std::int64_t minV = s.Projected[0].v, maxV = minV;
+  for (const Point2& p : s.Projected) {
+    minU = std::min(minU, p.u);
+    maxU = std::max(maxU, p.u);
+    minV = std::min(minV, p.v);
+    maxV = std::max(maxV, p.v);
+  }
+  // 64-bit spans: projections of 32-bit coordinates span up to about 2^33.
+  std::int64_t spanU = maxU - minU, spanV = maxV - minV;
+  if (spanU == 0) spanU = 1;
+  if (spanV == 0) spanV = 1;
+  const auto kx = static_cast<double>(static_cast<Extended>(kAreaWidth - kFitMargin) / spanU);
+  const auto ky = static_cast<double>(static_cast<Extended>(kAreaHeight - kFitMargin) / spanV);
+  s.DrawScale = ChooseDrawScale(kx, ky);
+
+  const Extended scale = s.DrawScale;
+  for (Point2& p : s.Projected) {
+    p.u = RoundToInt64(p.u * scale) + kAreaWidth / 2;
+    p.v = RoundToInt64(p.v * scale) + kAreaHeight / 2;
+  }
+}
+
+void ComputeViewDirection(PrismState& s) {
+  const Extended a = s.Azimuth, e = s.Elevation;
+  s.ViewDir = {static_cast<double>(std::cos(e) * std::cos(a)),
+               static_cast<double>(std::cos(e) * std::sin(a)), static_cast<double>(std::sin(e))};
+}
+
+double FacingDot(const Vector3& n, const Vector3& v) {
+  return static_cast<double>(static_cast<Extended>(n.x) * v.x + static_cast<Extended>(n.y) * v.y +
+                             static_cast<Extended>(n.z) * v.z);
+}
+
+}  // namespace tolmek

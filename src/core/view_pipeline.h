@@ -1,0 +1,40 @@
+#pragma once
+// Orthographic projection of the mesh for the current view angles, fitting
+// into the drawing area, and the direction towards the viewer.
+
+#include <cstdint>
+
+#include "prism_state.h"
+
+namespace tolmek {
+
+// The drawing area's size in pixels; it never changes.
+inline constexpr std::int32_t kAreaWidth = 489;
+inline constexpr std::int32_t kAreaHeight = 481;
+// Pixels left free around a drawing that is scaled to fit (half on each side).
+inline constexpr std::int32_t kFitMargin = 50;
+
+// Azimuth and Elevation from the degree angles (radians, stored as doubles).
+void ConvertViewAngles(PrismState& state);
+
+// Projected = the vertices seen from (Azimuth, Elevation); then FitToImage and
+// ComputeViewDirection.
+void ProjectPoints(PrismState& state);
+
+// Chooses DrawScale, scales Projected by it and moves the origin to the
+// area's centre, so Projected holds pixel coordinates (v growing upwards).
+void FitToImage(PrismState& state);
+
+// The scale rule: leave a drawing that fits the width unscaled, shrink one that
+// is only too wide to the width, and one too large both ways by the larger factor.
+double ChooseDrawScale(double kx, double ky);
+
+// ViewDir = (cos E cos A, cos E sin A, sin E), pointing towards the viewer.
+void ComputeViewDirection(PrismState& state);
+
+// Normal . ViewDir at extended precision, stored as a double. A face is painted
+// unless this is negative; a zero normal is therefore always painted.
+double FacingDot(const Vector3& normal, const Vector3& viewDir);
+inline bool IsFaceVisible(double facingDot) { return !(facingDot < 0); }
+
+}  // namespace tolmek

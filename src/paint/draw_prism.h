@@ -1,0 +1,25 @@
+#pragma once
+// Painting the projected prism, and the recalculation that leads to it.
+
+#include "canvas.h"
+#include "colour.h"
+#include "prism_state.h"
+
+namespace tolmek {
+
+// How the faces are painted: the fill colour and the outline width (1 ... 6).
+// The outline is black, or white when the fill is exactly black.
+struct FaceStyle {
+  Colour fill = kBlack;
+  int penWidth = 1;
+};
+
+// Clears the canvas to white and paints every face not turned away from the
+// viewer, in face order, at (u, height - v) of its four projected corners.
+void DrawPrism(const PrismState& state, Canvas& canvas, const FaceStyle& style);
+
+// The whole pipeline from the current parameters and view angles: mesh and
+// normals, angles to radians, projection with fit and view direction, painting.
+void Recalculate(PrismState& state, Canvas& canvas, const FaceStyle& style);
+
+}  // namespace tolmek

@@ -1,0 +1,50 @@
+#pragma once
+// Our own rasterizer: a width x height surface of 32-bit pixels.
+//
+// Sampling rules (the original platform's raster conventions):
+// - Pixel (x, y) is sampled at the integer point (x, y); a polygon corner at
+//   (10, 20) lies on pixel (10, 20).
+// - A sample exactly on a boundary counts as inside when moving it an
+//   infinitesimal step right, and then a far smaller step down, puts it inside
+//   (the top-left rule): left and top boundaries are in, right and bottom out.
+// - Fill: the even-odd interior of the closed polygon.
+// - Pen width 1: each edge, the closing one included, is a one-pixel line with
+//   one pixel per step along its major axis, the minor coordinate rounded to
+//   nearest with halves going to the larger coordinate; a zero-length edge is
+//   its one pixel.
+// - Pen width w >= 2: every point within w / 2 of an edge (round caps and joins).
+// - The outline is painted over the fill. All predicates are exact integer
+//   arithmetic; work is bounded by the visible part, whatever the coordinates.
+
+#include <cstdint>
+#include <vector>
+
+#include "canvas.h"
+
+namespace tolmek {
+
+class RasterCanvas final : public Canvas {
+ public:
+  RasterCanvas(int width, int height, Colour background = kWhite);
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                Colour colour) override;
+  void Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
+               int penWidth) override;
+  Colour Pixel(int x, int y) const override;
+
+  void SetPixel(int x, int y, Colour colour);
+
+  // The pixels as 0xFFRRGGBB words, row after row without padding: the layout
+  // of QImage::Format_RGB32, so a view can show them without a copy.
+  const std::uint32_t* Words() const { return words_.data(); }
+
+ private:
+  int width_;
+  int height_;
+  std::vector<std::uint32_t> words_;
+};
+
+}  // namespace tolmek

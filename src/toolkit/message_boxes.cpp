@@ -1,0 +1,50 @@
+#include "message_boxes.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <new>
+
+namespace tolmek::toolkit {
+
+namespace {
+
+void RunCentred(QMessageBox& box) {
+  box.setWindowTitle(QGuiApplication::applicationDisplayName());
+  box.setStandardButtons(QMessageBox::Ok);
+  box.adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = box.frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    box.move(frame.topLeft());
+  }
+  box.exec();
+}
+
+}  // namespace
+
+void ShowMessage(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString(), text);
+  RunCentred(box);
+}
+
+void ShowError(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QString(), text + QLatin1Char('.'));
+  RunCentred(box);
+}
+
+bool RunGuarded(const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const std::bad_alloc&) {
+    ShowError(QStringLiteral("Out of memory"));
+  } catch (const std::exception& error) {
+    ShowError(QString::fromStdString(error.what()));
+  }
+  return false;
+}
+
+}  // namespace tolmek::toolkit

@@ -1,0 +1,24 @@
+#pragma once
+// The two boxes the program shows: the plain message box and the default
+// error box. Both are modal and run a nested event loop, so timers keep ticking.
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace tolmek::toolkit {
+
+// A message in a modal box centred on the screen, without an icon, with one OK
+// button; the caption is the application's title.
+void ShowMessage(const QString& text);
+
+// The default error box: error icon, the application's title as caption, the
+// error's text with a full stop added.
+void ShowError(const QString& text);
+
+// Runs a handler; an exception it throws is shown in the default error box
+// instead of travelling through Qt's event loop. Returns false if it threw.
+bool RunGuarded(const std::function<void()>& handler);
+
+}  // namespace tolmek::toolkit

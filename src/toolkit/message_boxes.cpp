@@ -35,14 +35,17 @@ void ShowError(const QString& text) {
   RunCentred(box);
 }
 
+QString ErrorText(const std::exception& error) {
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return QStringLiteral("Out of memory");
+  return QString::fromStdString(error.what());
+}
+
 bool RunGuarded(const std::function<void()>& handler) {
   try {
     handler();
     return true;
-  } catch (const std::bad_alloc&) {
-    ShowError(QStringLiteral("Out of memory"));
   } catch (const std::exception& error) {
-    ShowError(QString::fromStdString(error.what()));
+    ShowError(ErrorText(error));
   }
   return false;
 }

@@ -17,6 +17,9 @@ void ShowMessage(const QString& text);
 // error's text with a full stop added.
 void ShowError(const QString& text);
 
+// The text an error box shows for an exception (without the full stop).
+QString ErrorText(const std::exception& error);
+
 // Runs a handler; an exception it throws is shown in the default error box
 // instead of travelling through Qt's event loop. Returns false if it threw.
 bool RunGuarded(const std::function<void()>& handler);

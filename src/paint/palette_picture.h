@@ -1,0 +1,19 @@
+#pragma once
+// The fill-colour palette: 2 columns x 14 rows of sunken colour cells on a
+// 16-pixel pitch, 33 x 225 pixels in all.
+
+#include "colour.h"
+#include "raster_canvas.h"
+
+namespace tolmek {
+
+inline constexpr int kPaletteWidth = 33;
+inline constexpr int kPaletteHeight = 225;
+
+// The colour of the palette's pixel (x, y); (x, y) must lie in the picture.
+Colour PalettePixel(int x, int y);
+
+// Paints the whole palette onto a canvas of at least its size.
+void DrawPalette(RasterCanvas& canvas);
+
+}  // namespace tolmek

@@ -1,0 +1,26 @@
+#include "application.h"
+
+#include <exception>
+
+#include "fonts.h"
+#include "message_boxes.h"
+
+namespace tolmek::toolkit {
+
+Application::Application(int& argc, char** argv, const QString& title) : QApplication(argc, argv) {
+  setApplicationName(title);
+  setApplicationDisplayName(title);
+  RegisterTahoma();
+  setFont(TahomaFont(11));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowError(ErrorText(error));
+  }
+  return false;
+}
+
+}  // namespace tolmek::toolkit

@@ -1,0 +1,40 @@
+#pragma once
+// A message-driven timer as the form toolkit had it: created disabled with an
+// interval of 1000 ms; changing the interval of an enabled timer restarts it,
+// setting the same interval does nothing; ticks arrive on the UI thread, also
+// while a modal box is open.
+
+#include <QObject>
+#include <QTimer>
+
+namespace tolmek::toolkit {
+
+class Timer : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Timer(QObject* parent);
+
+  int Interval() const { return interval_; }
+  // Throws std::runtime_error("Not enough timers available") when the platform
+  // cannot arm the timer; the timer then stays enabled but does not tick.
+  void SetInterval(int milliseconds);
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  // True while the platform timer runs.
+  bool Ticking() const { return timer_.isActive(); }
+
+ signals:
+  void tick();
+
+ private:
+  void Rearm();
+
+  QTimer timer_;
+  int interval_ = 1000;
+  bool enabled_ = false;
+};
+
+}  // namespace tolmek::toolkit

@@ -1,0 +1,75 @@
+#pragma once
+// The main window: the five fields, the buttons, the palette and slider, the
+// drawing area and the menu, with their handlers.
+
+#include <QMainWindow>
+
+#include "draw_prism.h"
+#include "prism_state.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+
+namespace tolmek::toolkit {
+class PictureBox;
+class Timer;
+}  // namespace tolmek::toolkit
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // aboutWindow is shown by "O programe"; it may be null.
+  explicit TForm1(QWidget* aboutWindow = nullptr);
+
+  const tolmek::PrismState& State() const { return state_; }
+
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9;
+  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
+  QPushButton *Button1, *Button2, *Button3, *Button4;
+  tolmek::toolkit::PictureBox *Image1, *Image2, *Image3;
+  QSlider* TrackBar1;
+  QPlainTextEdit* Memo1;
+  tolmek::toolkit::Timer *Timer1, *Timer2;
+  QMenu *Subor1, *Pomoc1;
+  QAction *Koniec1, *Oprograme1;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenu();
+  void ConnectHandlers();
+  void FormCreate();
+
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Timer1Timer();
+  void Timer2Timer();
+  void Image2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void TrackBar1Change();
+  void Koniec1Click();
+  void Oprograme1Click();
+
+  // Advances one animation: interval, angle = counter x step, counter + 1, draw.
+  void AnimationTick(tolmek::toolkit::Timer& timer, std::int32_t& angle, std::int32_t& counter);
+  // The whole pipeline from the current state into the drawing area.
+  void Recalculate();
+  // Runs a timer's tick; an error is shown in the error box, but never while
+  // another tick's error box is still open, so boxes do not pile up.
+  void RunTick(void (TForm1::*tick)());
+
+  QWidget* aboutWindow_;
+  tolmek::PrismState state_;
+  bool placed_ = false;
+  bool tickErrorShowing_ = false;
+};

@@ -1,0 +1,110 @@
+// The main window's controls and menu, each at its fixed place.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "fonts.h"
+#include "main_window.h"
+#include "palette_picture.h"
+#include "picture_box.h"
+#include "timer.h"
+#include "view_pipeline.h"
+
+using tolmek::toolkit::PictureBox;
+
+namespace {
+
+template <typename Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+  control->setObjectName(QLatin1String(name));
+  control->setGeometry(left, top, width, height);
+  return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height, const char* text) {
+  return Place(new QLabel(QLatin1String(text), parent), name, left, top, width, height);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text) {
+  return Place(new QLineEdit(QLatin1String(text), parent), name, left, top, 89, 21);
+}
+
+PictureBox* MakePicture(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* picture = new PictureBox(parent, {left, top, width, height});
+  picture->setObjectName(QLatin1String(name));
+  return picture;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int top, const char* text) {
+  return Place(new QPushButton(QLatin1String(text), parent), name, 144, top, 100, 30);
+}
+
+}  // namespace
+
+void TForm1::CreateControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+
+  Label1 = MakeLabel(client, "Label1", 48, 16, 97, 13, "Zadaj  uhol otacania");
+  Edit1 = MakeEdit(client, "Edit1", 152, 8, "1");
+  Label6 = MakeLabel(client, "Label6", 56, 48, 90, 13, "Rychlost rotovania");
+  Edit4 = MakeEdit(client, "Edit4", 152, 40, "10");
+  Label7 = MakeLabel(client, "Label7", 8, 72, 61, 13, "Paleta farieb");
+  Label2 = MakeLabel(client, "Label2", 104, 80, 38, 13, "Polomer");
+  Edit2 = MakeEdit(client, "Edit2", 152, 72, "50");
+  Image2 = MakePicture(client, "Image2", 24, 96, tolmek::kPaletteWidth, tolmek::kPaletteHeight);
+  tolmek::DrawPalette(Image2->Canvas());
+  Label3 = MakeLabel(client, "Label3", 88, 112, 55, 13, "Pocet stran");
+  Edit3 = MakeEdit(client, "Edit3", 152, 104, "4");
+  Label9 = MakeLabel(client, "Label9", 80, 144, 67, 13, "Vyska tolmeka");
+  Edit5 = MakeEdit(client, "Edit5", 152, 136, "150");
+  Button1 = MakeButton(client, "Button1", 185, "Spracuj udaje");
+  Button2 = MakeButton(client, "Button2", 224, "Rotuj horizontalne");
+  Button4 = MakeButton(client, "Button4", 264, "Rotuj vertikalne");
+  Button3 = MakeButton(client, "Button3", 304, "Ukonci rotaciu");
+  Label4 = MakeLabel(client, "Label4", 8, 344, 63, 13, "Farba vyplne");
+  Label5 = MakeLabel(client, "Label5", 88, 344, 60, 13, "Hrubka ciary");
+  Image3 = MakePicture(client, "Image3", 16, 368, 41, 41);
+
+  TrackBar1 = Place(new QSlider(Qt::Horizontal, client), "TrackBar1", 72, 368, 89, 33);
+  TrackBar1->setRange(1, 6);
+  TrackBar1->setValue(1);
+  TrackBar1->setPageStep(1);
+  TrackBar1->setTickPosition(QSlider::TicksBelow);
+  TrackBar1->setTickInterval(1);
+
+  Memo1 = Place(new QPlainTextEdit(client), "Memo1", 24, 416, 201, 137);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setToolTip(QString());
+
+  Image1 = MakePicture(client, "Image1", 248, 24, tolmek::kAreaWidth, tolmek::kAreaHeight);
+
+  Timer1 = new tolmek::toolkit::Timer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer2 = new tolmek::toolkit::Timer(this);
+  Timer2->setObjectName(QStringLiteral("Timer2"));
+
+  // Tab order: Edit1, Edit2, Edit3, Button1, Button2, Button3, TrackBar1,
+  // Edit4, Memo1, Edit5, Button4.
+  QWidget* const order[] = {Edit1, Edit2, Edit3, Button1, Button2, Button3, TrackBar1, Edit4, Memo1, Edit5, Button4};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void TForm1::CreateMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  Subor1 = bar->addMenu(QStringLiteral("Subor"));
+  Subor1->setObjectName(QStringLiteral("Subor1"));
+  Koniec1 = Subor1->addAction(QStringLiteral("Koniec"));
+  Koniec1->setObjectName(QStringLiteral("Koniec1"));
+  Pomoc1 = bar->addMenu(QStringLiteral("Pomoc"));
+  Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
+  Oprograme1 = Pomoc1->addAction(QStringLiteral("O programe"));
+  Oprograme1->setObjectName(QStringLiteral("Oprograme1"));
+}

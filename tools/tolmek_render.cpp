@@ -1,0 +1,145 @@
+// tolmek-render: the window's drawing without the window. Reads the five
+// fields as typed, corrects them as the window does, runs the pipeline and
+// prints the model or writes the drawing area as a PNG.
+
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draw_prism.h"
+#include "errors.h"
+#include "int_conversion.h"
+#include "parameter_input.h"
+#include "raster_canvas.h"
+#include "view_pipeline.h"
+
+using namespace tolmek;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tolmek-render [--angle-step TEXT] [--interval TEXT] [--radius TEXT] [--sides TEXT] [--height TEXT]\n"
+    "                     [--azimuth DEG] [--elevation DEG] [--fill RRGGBB] [--pen N] [--frames K] [--dump]\n"
+    "                     [--png FILE]\n";
+
+struct Options {
+  ParameterTexts texts;
+  std::int32_t azimuth = 0;
+  std::int32_t elevation = 30;
+  FaceStyle style;
+  std::int32_t frames = 1;
+  bool dump = false;
+  std::optional<std::string> png;
+};
+
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "tolmek-render: %s\n", why.c_str());
+  std::exit(1);
+}
+
+std::int32_t ParseIntOption(const std::string& flag, const std::string& text, std::int32_t min, std::int32_t max) {
+  const auto value = TryParseInt32(text);
+  if (!value || *value < min || *value > max)
+    Fail(flag + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not '" +
+         text + "'");
+  return *value;
+}
+
+Colour ParseColour(const std::string& text) {
+  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    Fail("--fill needs six hexadecimal digits RRGGBB, not '" + text + "'");
+  const auto rgb = static_cast<std::uint32_t>(std::stoul(text, nullptr, 16));
+  return MakeColour(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                    static_cast<std::uint8_t>(rgb));
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options o;
+  constexpr std::int32_t kMin = -2147483647 - 1, kMax = 2147483647;
+  const std::map<std::string, std::string*> fieldFlags{
+      {"--angle-step", &o.texts.angleStep}, {"--interval", &o.texts.tickInterval}, {"--radius", &o.texts.radius},
+      {"--sides", &o.texts.sideCount},      {"--height", &o.texts.height}};
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (flag == "--dump") {
+      o.dump = true;
+      continue;
+    }
+    if (flag == "--help" || flag == "-h") {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
+    if (i + 1 >= argc) Fail(flag.rfind("--", 0) == 0 ? flag + " needs a value" : "unknown option " + flag);
+    const std::string value = argv[++i];
+    if (const auto field = fieldFlags.find(flag); field != fieldFlags.end()) *field->second = value;
+    else if (flag == "--azimuth") o.azimuth = ParseIntOption(flag, value, kMin, kMax);
+    else if (flag == "--elevation") o.elevation = ParseIntOption(flag, value, kMin, kMax);
+    else if (flag == "--fill") o.style.fill = ParseColour(value);
+    else if (flag == "--pen") o.style.penWidth = ParseIntOption(flag, value, 1, 6);
+    else if (flag == "--frames") o.frames = ParseIntOption(flag, value, 1, kMax);
+    else if (flag == "--png") o.png = value;
+    else Fail("unknown option " + flag);
+  }
+  return o;
+}
+
+void Dump(const PrismState& s, const std::vector<std::size_t>& painted) {
+  for (std::size_t i = 0; i < s.Vertices.size(); ++i)
+    std::printf("vertex %zu %d %d %d\n", i, s.Vertices[i].x, s.Vertices[i].y, s.Vertices[i].z);
+  for (std::size_t i = 0; i < s.Faces.size(); ++i)
+    std::printf("face %zu %d %d %d %d\n", i, s.Faces[i].a, s.Faces[i].b, s.Faces[i].c, s.Faces[i].d);
+  for (std::size_t i = 0; i < s.Normals.size(); ++i)
+    std::printf("normal %zu %.17g %.17g %.17g\n", i, s.Normals[i].x, s.Normals[i].y, s.Normals[i].z);
+  for (std::size_t i = 0; i < s.Projected.size(); ++i)
+    std::printf("projected %zu %lld %lld\n", i, static_cast<long long>(s.Projected[i].u),
+                static_cast<long long>(s.Projected[i].v));
+  std::printf("scale %.17g\n", s.DrawScale);
+  std::printf("viewdir %.17g %.17g %.17g\n", s.ViewDir.x, s.ViewDir.y, s.ViewDir.z);
+  for (std::size_t i : painted) std::printf("painted %zu\n", i);
+}
+
+int Run(const Options& o) {
+  PrismState state;
+  state.AzimuthDeg = o.azimuth;
+  try {
+    ReadParameters(o.texts, state, [](const std::string& m) { std::printf("message: %s\n", m.c_str()); });
+  } catch (const ConversionError& error) {
+    std::printf("error: %s\n", error.what());
+    return 2;
+  }
+  RasterCanvas canvas(kAreaWidth, kAreaHeight);
+  try {
+    for (std::int32_t k = 0; k < o.frames; ++k) {
+      // The angle wraps as a 32-bit value, as the animation's does.
+      state.ElevationDeg = static_cast<std::int32_t>(
+          static_cast<std::uint32_t>(o.elevation) +
+          static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(state.AngleStep));
+      Recalculate(state, canvas, o.style);
+    }
+  } catch (const OutOfMemoryError& error) {
+    std::printf("error: %s\n", error.what());
+    return 2;
+  }
+  if (o.dump) {
+    std::vector<std::size_t> painted;
+    for (std::size_t i = 0; i < state.Faces.size(); ++i)
+      if (IsFacePainted(state, i)) painted.push_back(i);
+    Dump(state, painted);
+  }
+  if (o.png) {
+    const QImage image(reinterpret_cast<const uchar*>(canvas.Words()), canvas.Width(), canvas.Height(),
+                       canvas.Width() * 4, QImage::Format_RGB32);
+    if (!image.save(QString::fromStdString(*o.png), "PNG")) Fail("cannot write " + *o.png);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return Run(ParseOptions(argc, argv)); }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "application.h"
+#include "Unit4.h"
 #include "main_window.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   tolmek::toolkit::Application app(argc, argv, QStringLiteral("Tolmek"));
-  TForm1 form1;
+  TForm4 form4;  // hidden until "O programe"
+  TForm1 form1(&form4);
   form1.show();
   return app.exec();
 }

@@ -14,7 +14,7 @@ namespace tolmek {
 namespace {
 
 // 128-bit so that products of coordinate differences near 2^32 never overflow.
-using Wide = __int128;
+__extension__ using Wide = __int128;
 
 double CrossComponent(Wide a1, Wide b1, Wide a2, Wide b2) {
   return static_cast<double>(a1 * b1 - a2 * b2);

@@ -97,8 +97,7 @@ class DrawPrismTest : public QObject {
     RecordingCanvas canvas;
     Recalculate(s, canvas, {kBlack, 1});
     QCOMPARE(canvas.polygons.size(), std::size_t(4 + 2));  // bottom cap and two sides (the rest edge-on or away)
-    std::vector<CanvasPoint> bottomCentre{canvas.polygons[0].corners[3]};
-    QCOMPARE(bottomCentre, std::vector<CanvasPoint>{CanvasPoint{244, 241}});
+    QVERIFY(canvas.polygons[0].corners[3] == (CanvasPoint{244, 241}));  // the bottom centre
   }
 
   // Painting order is face order: bottom cap, top cap, sides.

@@ -1,0 +1,133 @@
+// The main window driven as a user would: typing into the fields, pressing
+// "Spracuj udaje", reading the boxes and the drawing area's pixels.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "colour.h"
+#include "main_window.h"
+#include "modal_box_closer.h"
+#include "picture_box.h"
+
+using namespace tolmek;
+
+namespace {
+
+void Type(TForm1& form, const QStringList& texts) {
+  QLineEdit* const fields[] = {form.Edit1, form.Edit4, form.Edit2, form.Edit3, form.Edit5};
+  for (int i = 0; i < texts.size(); ++i) fields[i]->setText(texts[i]);
+}
+
+bool AllWhite(const RasterCanvas& canvas) {
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x)
+      if (canvas.Pixel(x, y) != kWhite) return false;
+  return true;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Tolmek")); }
+
+  void startState() {
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tolmek"));
+    QVERIFY(form.Button1->isEnabled());
+    QVERIFY(!form.Button2->isEnabled());
+    QVERIFY(!form.Button3->isEnabled());
+    QVERIFY(!form.Button4->isEnabled());
+    QVERIFY(AllWhite(form.Image1->Canvas()));
+    QCOMPARE(form.Image3->Canvas().Pixel(0, 0), kBlack);
+    QCOMPARE(form.Image3->Canvas().Pixel(40, 40), kBlack);
+    QVERIFY(form.Memo1->toPlainText().isEmpty());
+    QCOMPARE(form.State().ElevationDeg, 30);
+    QCOMPARE(form.State().ElevationTick, 30);
+    QCOMPARE(form.State().AzimuthDeg, 0);
+    QCOMPARE(form.State().SideCount, 4);
+  }
+
+  // The default texts draw the default prism: black faces, white outlines.
+  void defaultPressDrawsDefaultPrism_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<Colour>("expected");
+    QTest::newRow("background") << QPoint(10, 10) << kWhite;
+    QTest::newRow("inside the front side face") << QPoint(269, 253) << kBlack;
+    QTest::newRow("inside the top cap") << QPoint(260, 185) << kBlack;
+    QTest::newRow("edge between the two visible sides") << QPoint(244, 260) << kWhite;
+    QTest::newRow("top cap centre, where outlines meet") << QPoint(244, 176) << kWhite;
+    QTest::newRow("right of the prism") << QPoint(300, 250) << kWhite;
+  }
+  void defaultPressDrawsDefaultPrism() {
+    QFETCH(QPoint, pixel);
+    QFETCH(Colour, expected);
+    TForm1 form;
+    form.Button1->click();
+    QCOMPARE(form.Image1->Canvas().Pixel(pixel.x(), pixel.y()), expected);
+  }
+
+  void pressEnablesStartButtonsAndEmptiesMemo() {
+    TForm1 form;
+    form.Memo1->setPlainText(QStringLiteral("notes"));
+    form.Button1->click();
+    QVERIFY(form.Button2->isEnabled());
+    QVERIFY(form.Button4->isEnabled());
+    QVERIFY(!form.Button3->isEnabled());
+    QVERIFY(form.Memo1->toPlainText().isEmpty());
+  }
+
+  void outOfRangeFieldsShowMessagesInOrderThenDraw() {
+    TForm1 form;
+    Type(form, {"0", "9", "19", "3", "149"});
+    ModalBoxCloser closer;
+    form.Button1->click();
+    QCOMPARE(closer.Texts(),
+             QStringList({"Uhol otacania musi byt vetcsi ako 0, uhol bol nastaveny na 1",
+                          "Rychlost otacania musi byt vetcsia ako 10, rychlost bola nastavena na 10",
+                          "Polomer musi byt vetcsi ako 20, polomer je nastaveny na 20",
+                          "Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4",
+                          "Vyska musi byt vetcsia ako 150, vyska je nastaveny na 150"}));
+    for (const SeenBox& box : closer.Boxes()) {
+      QCOMPARE(box.icon, QMessageBox::NoIcon);
+      QCOMPARE(box.title, QStringLiteral("Tolmek"));
+    }
+    QCOMPARE(form.State().Radius, 20);
+    QCOMPARE(form.Edit2->text(), QStringLiteral("19"));  // the field keeps what was typed
+    QVERIFY(!AllWhite(form.Image1->Canvas()));
+    form.Button1->click();  // the same press shows the same messages again
+    QCOMPARE(closer.Boxes().size(), std::size_t(10));
+  }
+
+  void conversionErrorAbandonsThePress() {
+    TForm1 form;
+    Type(form, {"5", "7", "abc", "6", "200"});
+    ModalBoxCloser closer;
+    form.Button1->click();
+    QCOMPARE(closer.Texts(), QStringList({"Rychlost otacania musi byt vetcsia ako 10, rychlost bola nastavena na 10",
+                                          "'abc' is not a valid integer value."}));
+    QCOMPARE(closer.Boxes().back().icon, QMessageBox::Critical);
+    QCOMPARE(form.State().AngleStep, 5);
+    QCOMPARE(form.State().TickInterval, 10);
+    QCOMPARE(form.State().Radius, 0);     // never read successfully
+    QCOMPARE(form.State().SideCount, 4);  // still the start value
+    QVERIFY(!form.Button2->isEnabled());
+    QVERIFY(!form.Button4->isEnabled());
+    QVERIFY(AllWhite(form.Image1->Canvas()));
+  }
+
+  void trailingBlankIsAnError() {
+    TForm1 form;
+    Type(form, {"1", "10", "50 "});
+    ModalBoxCloser closer;
+    form.Button1->click();
+    QCOMPARE(closer.Texts(), QStringList({"'50 ' is not a valid integer value."}));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,116 @@
+// Turning the view: start and stop buttons, the tick handlers' sequences, and
+// ticks that arrive while a message box is open.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+#include "main_window.h"
+#include "modal_box_closer.h"
+#include "timer.h"
+
+namespace {
+
+std::vector<int> Ticks(tolmek::toolkit::Timer& timer, const std::int32_t& angle, int count) {
+  std::vector<int> angles;
+  for (int i = 0; i < count; ++i) {
+    emit timer.tick();
+    angles.push_back(angle);
+  }
+  return angles;
+}
+
+struct Buttons {
+  bool rotateHorizontally, rotateVertically, stop, timer1, timer2;
+  friend bool operator==(const Buttons&, const Buttons&) = default;
+};
+
+Buttons Read(const TForm1& f) {
+  return {f.Button2->isEnabled(), f.Button4->isEnabled(), f.Button3->isEnabled(), f.Timer1->Enabled(),
+          f.Timer2->Enabled()};
+}
+
+}  // namespace
+
+class RotationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sequencesWithStepFive() {
+    TForm1 form;
+    form.Edit1->setText(QStringLiteral("5"));
+    form.Button1->click();
+    QCOMPARE(Ticks(*form.Timer1, form.State().ElevationDeg, 3), (std::vector<int>{150, 155, 160}));
+    QCOMPARE(Ticks(*form.Timer2, form.State().AzimuthDeg, 3), (std::vector<int>{360, 5, 10}));
+  }
+
+  void tickSetsTheTypedInterval() {
+    TForm1 form;
+    QCOMPARE(form.Timer1->Interval(), 1000);
+    QVERIFY(!form.Timer1->Enabled());
+    form.Edit4->setText(QStringLiteral("25"));
+    form.Button1->click();
+    form.Button2->click();
+    QCOMPARE(form.Timer1->Interval(), 1000);  // the first tick still comes after a second
+    emit form.Timer1->tick();
+    QCOMPARE(form.Timer1->Interval(), 25);
+    QCOMPARE(form.Timer2->Interval(), 1000);
+  }
+
+  void stopAndRestartContinuesTheSequence() {
+    TForm1 form;
+    form.Button1->click();
+    form.Button2->click();
+    QCOMPARE(Ticks(*form.Timer1, form.State().ElevationDeg, 5), (std::vector<int>{30, 31, 32, 33, 34}));
+    form.Button3->click();
+    form.Button2->click();
+    QCOMPARE(Ticks(*form.Timer1, form.State().ElevationDeg, 1), std::vector<int>{35});
+  }
+
+  void pressDuringRotationChangesStepAndKeepsTurning() {
+    TForm1 form;
+    form.Button1->click();
+    form.Button2->click();
+    form.Button4->click();
+    Ticks(*form.Timer1, form.State().ElevationDeg, 2);  // counter now 32
+    form.Edit1->setText(QStringLiteral("10"));
+    form.Button1->click();
+    QCOMPARE(Read(form), (Buttons{true, true, true, true, true}));
+    QCOMPARE(Ticks(*form.Timer1, form.State().ElevationDeg, 1), std::vector<int>{320});
+  }
+
+  void buttonStates() {
+    TForm1 form;
+    QCOMPARE(Read(form), (Buttons{false, false, false, false, false}));
+    form.Button1->click();
+    QCOMPARE(Read(form), (Buttons{true, true, false, false, false}));
+    form.Button2->click();
+    QCOMPARE(Read(form), (Buttons{false, true, true, true, false}));
+    form.Button4->click();
+    QCOMPARE(Read(form), (Buttons{false, false, true, true, true}));
+    form.Button3->click();
+    QCOMPARE(Read(form), (Buttons{true, true, true, false, false}));
+    QVERIFY(!form.Timer1->Ticking());
+  }
+
+  // A real timer keeps ticking while a correction's message box is open.
+  void tickHandledWhileMessageBoxIsOpen() {
+    TForm1 form;
+    form.Button1->click();
+    form.Button2->click();
+    const std::int32_t counterBefore = form.State().ElevationTick;
+    bool tickedWhileOpen = false;
+    ModalBoxCloser closer([&] {
+      tickedWhileOpen = QTest::qWaitFor([&] { return form.State().ElevationTick > counterBefore; }, 10000);
+    });
+    form.Edit1->setText(QStringLiteral("0"));
+    form.Button1->click();
+    QCOMPARE(closer.Boxes().size(), std::size_t(1));
+    QVERIFY(tickedWhileOpen);
+  }
+};
+
+QTEST_MAIN(RotationTest)
+#include "rotation_test.moc"

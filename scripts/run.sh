@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Tolmek.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display here. To try Tolmek without a screen: xvfb-run -a -s '-screen 0 1024x768x24' build/src/ui/tolmek" >&2
+  exit 1
+fi
+exec build/src/ui/tolmek

@@ -1,0 +1,52 @@
+#include "Unit4.h"
+
+#include <QPalette>
+#include <QRect>
+
+#include "about_picture.h"
+#include "fonts.h"
+#include "form_geometry.h"
+
+namespace {
+
+// Where the window's frame goes and how large it is, title bar included.
+const QRect kOuterGeometry(0, 0, 519, 299);
+
+QLabel* MakeLabel(QWidget* form, const char* name, const QString& text, const QRect& geometry) {
+  auto* label = new QLabel(text, form);
+  label->setObjectName(QLatin1String(name));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setGeometry(geometry);
+  return label;
+}
+
+}  // namespace
+
+TForm4::TForm4(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      Label1(MakeLabel(this, "Label1", QStringLiteral("Autor programu:"), QRect(48, 40, 108, 18))),
+      Label2(MakeLabel(this, "Label2", QStringLiteral("Ivo Tolmek"), QRect(48, 72, 160, 34))),
+      Label3(MakeLabel(this, "Label3", QStringLiteral("3A"), QRect(48, 120, 27, 16))),
+      Label4(MakeLabel(this, "Label4", QStringLiteral("Verzia 1.0"), QRect(48, 160, 48, 13))),
+      Image1(new tolmek::JpegPictureView(tolmek::AboutPictureJpeg(), this)) {
+  setObjectName(QStringLiteral("Form4"));
+  setWindowTitle(QStringLiteral("O programe..."));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFont(tolmek::toolkit::TahomaFont(11));
+  Label1->setFont(tolmek::toolkit::TahomaFont(15));
+  Label2->setFont(tolmek::toolkit::TahomaFont(28));
+  Label3->setFont(tolmek::toolkit::TahomaFont(16, true));
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(264, 32, 217, 217);
+  tolmek::toolkit::SetOuterGeometry(*this, kOuterGeometry);
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The frame's size is known only once the window is on screen.
+  if (!shownBefore_) tolmek::toolkit::SetOuterGeometry(*this, kOuterGeometry);
+  shownBefore_ = true;
+}

@@ -1,0 +1,139 @@
+// The window at the edges of the 32-bit range: every value is corrected or
+// drawn, a mesh that cannot fit is refused with an error box, and the program
+// goes on.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include "colour.h"
+#include "main_window.h"
+#include "modal_box_closer.h"
+#include "picture_box.h"
+#include "prism_mesh.h"
+#include "timer.h"
+
+using namespace tolmek;
+
+namespace {
+
+const QString kAngleLow = "Uhol otacania musi byt vetcsi ako 0, uhol bol nastaveny na 1";
+const QString kAngleHigh = "Uhol otacania musi byt mensi ako 361, uhol bol nastaveny na 360";
+const QString kInterval = "Rychlost otacania musi byt vetcsia ako 10, rychlost bola nastavena na 10";
+const QString kRadius = "Polomer musi byt vetcsi ako 20, polomer je nastaveny na 20";
+const QString kSides = "Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4";
+const QString kHeight = "Vyska musi byt vetcsia ako 150, vyska je nastaveny na 150";
+const QString kOutOfMemory = "Out of memory.";
+
+void TypeAll(TForm1& form, const QString& angle, const QString& interval, const QString& radius,
+             const QString& sides, const QString& height) {
+  form.Edit1->setText(angle);
+  form.Edit4->setText(interval);
+  form.Edit2->setText(radius);
+  form.Edit3->setText(sides);
+  form.Edit5->setText(height);
+}
+
+int PaintedPixels(const RasterCanvas& canvas) {
+  int painted = 0;
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x) painted += canvas.Pixel(x, y) != kWhite;
+  return painted;
+}
+
+}  // namespace
+
+class ExtremesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Tolmek")); }
+
+  void everyFieldAtOneValue_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("2147483647") << "2147483647" << QStringList{kAngleHigh, kOutOfMemory} << false;
+    QTest::newRow("-2147483648") << "-2147483648"
+                                 << QStringList{kAngleLow, kInterval, kRadius, kSides, kHeight} << true;
+    QTest::newRow("$FFFFFFFF") << "$FFFFFFFF" << QStringList{kAngleLow, kInterval, kRadius, kSides, kHeight}
+                               << true;
+  }
+  void everyFieldAtOneValue() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, drawn);
+    TForm1 form;
+    TypeAll(form, text, text, text, text, text);
+    ModalBoxCloser closer;
+    form.Button1->click();
+    QCOMPARE(closer.Texts(), boxes);
+    QCOMPARE(PaintedPixels(form.Image1->Canvas()) > 0, drawn);
+  }
+
+  // The largest radius and height: drawn, shrunk by the larger factor, centred.
+  void largestRadiusAndHeightAreDrawn() {
+    TForm1 form;
+    TypeAll(form, "1", "10", "2147483647", "4", "2147483647");
+    ModalBoxCloser closer;
+    form.Button1->click();
+    QVERIFY(closer.Boxes().empty());
+    QVERIFY(form.State().DrawScale < 1e-6);
+    QVERIFY(PaintedPixels(form.Image1->Canvas()) > 10000);
+    QCOMPARE(form.State().Projected[8].u, std::int64_t{244});  // the axis stays on the area's centre
+    QCOMPARE(form.Image1->Canvas().Pixel(300, 300), kBlack);
+  }
+
+  void meshTooLargeIsRefusedAndTheNextPressDraws() {
+    TForm1 form;
+    form.Button1->click();  // a prism on screen
+    const std::vector<Point2> before = form.State().Projected;
+    const int paintedBefore = PaintedPixels(form.Image1->Canvas());
+    TypeAll(form, "1", "10", "50", QString::number(MaxSideCount() + 1LL), "150");
+    ModalBoxCloser closer;
+    form.Button1->click();
+    QCOMPARE(closer.Texts(), QStringList{kOutOfMemory});
+    QCOMPARE(closer.Boxes()[0].icon, QMessageBox::Critical);
+    QCOMPARE(form.State().Projected, before);
+    QCOMPARE(PaintedPixels(form.Image1->Canvas()), paintedBefore);
+    TypeAll(form, "1", "10", "60", "6", "200");
+    form.Button1->click();
+    QCOMPARE(closer.Boxes().size(), std::size_t(1));
+    QCOMPARE(form.State().Vertices.size(), std::size_t(14));
+  }
+
+  // During a rotation every tick fails the same way: one box at a time, and
+  // the timer keeps running.
+  void meshTooLargeDuringRotation() {
+    TForm1 form;
+    form.Button1->click();
+    form.Button2->click();
+    form.Edit3->setText(QString::number(MaxSideCount() + 1LL));
+    int ticksWhileOpen = 0;
+    int boxesOpenAtOnce = 0;
+    const ModalBoxCloser* closerSeen = nullptr;
+    ModalBoxCloser closer([&] {
+      if (closerSeen->Boxes().size() != 2) return;  // the first box is the press's own
+      const std::int32_t counter = form.State().ElevationTick;
+      for (int i = 0; i < 5; ++i) emit form.Timer1->tick();  // more failing ticks while it is open
+      ticksWhileOpen = form.State().ElevationTick - counter;
+      QTest::qWait(50);
+      for (QWidget* w : QApplication::topLevelWidgets()) boxesOpenAtOnce += w->isVisible() && qobject_cast<QMessageBox*>(w);
+    });
+    closerSeen = &closer;
+    form.Button1->click();
+    QCOMPARE(closer.Texts(), QStringList{kOutOfMemory});
+    emit form.Timer1->tick();
+    QTRY_COMPARE(closer.Boxes().size(), std::size_t(2));
+    QCOMPARE(closer.Texts(), (QStringList{kOutOfMemory, kOutOfMemory}));
+    QCOMPARE(ticksWhileOpen, 5);
+    QCOMPARE(boxesOpenAtOnce, 1);
+    QVERIFY(form.Timer1->Enabled());
+    QVERIFY(form.Timer1->Ticking());
+  }
+};
+
+QTEST_MAIN(ExtremesTest)
+#include "extremes_test.moc"

@@ -10,6 +10,7 @@
 
 #include "colour.h"
 #include "main_window.h"
+#include "form_driver.h"
 #include "modal_box_closer.h"
 #include "picture_box.h"
 #include "prism_mesh.h"
@@ -26,22 +27,6 @@ const QString kRadius = "Polomer musi byt vetcsi ako 20, polomer je nastaveny na
 const QString kSides = "Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4";
 const QString kHeight = "Vyska musi byt vetcsia ako 150, vyska je nastaveny na 150";
 const QString kOutOfMemory = "Out of memory.";
-
-void TypeAll(TForm1& form, const QString& angle, const QString& interval, const QString& radius,
-             const QString& sides, const QString& height) {
-  form.Edit1->setText(angle);
-  form.Edit4->setText(interval);
-  form.Edit2->setText(radius);
-  form.Edit3->setText(sides);
-  form.Edit5->setText(height);
-}
-
-int PaintedPixels(const RasterCanvas& canvas) {
-  int painted = 0;
-  for (int y = 0; y < canvas.Height(); ++y)
-    for (int x = 0; x < canvas.Width(); ++x) painted += canvas.Pixel(x, y) != kWhite;
-  return painted;
-}
 
 }  // namespace
 
@@ -66,22 +51,22 @@ class ExtremesTest : public QObject {
     QFETCH(QStringList, boxes);
     QFETCH(bool, drawn);
     TForm1 form;
-    TypeAll(form, text, text, text, text, text);
+    Type(form, {text, text, text, text, text});
     ModalBoxCloser closer;
     form.Button1->click();
     QCOMPARE(closer.Texts(), boxes);
-    QCOMPARE(PaintedPixels(form.Image1->Canvas()) > 0, drawn);
+    QCOMPARE(PaintedPixels(form) > 0, drawn);
   }
 
   // The largest radius and height: drawn, shrunk by the larger factor, centred.
   void largestRadiusAndHeightAreDrawn() {
     TForm1 form;
-    TypeAll(form, "1", "10", "2147483647", "4", "2147483647");
+    Type(form, {"1", "10", "2147483647", "4", "2147483647"});
     ModalBoxCloser closer;
     form.Button1->click();
     QVERIFY(closer.Boxes().empty());
     QVERIFY(form.State().DrawScale < 1e-6);
-    QVERIFY(PaintedPixels(form.Image1->Canvas()) > 10000);
+    QVERIFY(PaintedPixels(form) > 10000);
     QCOMPARE(form.State().Projected[8].u, std::int64_t{244});  // the axis stays on the area's centre
     QCOMPARE(form.Image1->Canvas().Pixel(300, 300), kBlack);
   }
@@ -90,15 +75,15 @@ class ExtremesTest : public QObject {
     TForm1 form;
     form.Button1->click();  // a prism on screen
     const std::vector<Point2> before = form.State().Projected;
-    const int paintedBefore = PaintedPixels(form.Image1->Canvas());
-    TypeAll(form, "1", "10", "50", QString::number(MaxSideCount() + 1LL), "150");
+    const int paintedBefore = PaintedPixels(form);
+    Type(form, {"1", "10", "50", QString::number(MaxSideCount() + 1LL), "150"});
     ModalBoxCloser closer;
     form.Button1->click();
     QCOMPARE(closer.Texts(), QStringList{kOutOfMemory});
     QCOMPARE(closer.Boxes()[0].icon, QMessageBox::Critical);
     QCOMPARE(form.State().Projected, before);
-    QCOMPARE(PaintedPixels(form.Image1->Canvas()), paintedBefore);
-    TypeAll(form, "1", "10", "60", "6", "200");
+    QCOMPARE(PaintedPixels(form), paintedBefore);
+    Type(form, {"1", "10", "60", "6", "200"});
     form.Button1->click();
     QCOMPARE(closer.Boxes().size(), std::size_t(1));
     QCOMPARE(form.State().Vertices.size(), std::size_t(14));

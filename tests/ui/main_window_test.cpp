@@ -8,26 +8,12 @@
 
 #include "colour.h"
 #include "main_window.h"
+#include "form_driver.h"
 #include "modal_box_closer.h"
 #include "picture_box.h"
 
 using namespace tolmek;
 
-namespace {
-
-void Type(TForm1& form, const QStringList& texts) {
-  QLineEdit* const fields[] = {form.Edit1, form.Edit4, form.Edit2, form.Edit3, form.Edit5};
-  for (int i = 0; i < texts.size(); ++i) fields[i]->setText(texts[i]);
-}
-
-bool AllWhite(const RasterCanvas& canvas) {
-  for (int y = 0; y < canvas.Height(); ++y)
-    for (int x = 0; x < canvas.Width(); ++x)
-      if (canvas.Pixel(x, y) != kWhite) return false;
-  return true;
-}
-
-}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -42,7 +28,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!form.Button2->isEnabled());
     QVERIFY(!form.Button3->isEnabled());
     QVERIFY(!form.Button4->isEnabled());
-    QVERIFY(AllWhite(form.Image1->Canvas()));
+    QCOMPARE(PaintedPixels(form), 0);
     QCOMPARE(form.Image3->Canvas().Pixel(0, 0), kBlack);
     QCOMPARE(form.Image3->Canvas().Pixel(40, 40), kBlack);
     QVERIFY(form.Memo1->toPlainText().isEmpty());
@@ -98,7 +84,7 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(form.State().Radius, 20);
     QCOMPARE(form.Edit2->text(), QStringLiteral("19"));  // the field keeps what was typed
-    QVERIFY(!AllWhite(form.Image1->Canvas()));
+    QVERIFY(PaintedPixels(form) > 0);
     form.Button1->click();  // the same press shows the same messages again
     QCOMPARE(closer.Boxes().size(), std::size_t(10));
   }
@@ -117,7 +103,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.State().SideCount, 4);  // still the start value
     QVERIFY(!form.Button2->isEnabled());
     QVERIFY(!form.Button4->isEnabled());
-    QVERIFY(AllWhite(form.Image1->Canvas()));
+    QCOMPARE(PaintedPixels(form), 0);
   }
 
   void trailingBlankIsAnError() {

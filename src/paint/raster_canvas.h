@@ -15,11 +15,15 @@
 // - Pen width w >= 2: every point within w / 2 of an edge (round caps and joins).
 // - The outline is painted over the fill. All predicates are exact integer
 //   arithmetic; work is bounded by the visible part, whatever the coordinates.
+// - Pen widths outside 1 ... 6 are taken as the nearest of them, and corner
+//   coordinates beyond ±2^48 as ±2^48, so no input can overflow the arithmetic.
 
 #include <cstdint>
 #include <vector>
 
 #include "canvas.h"
+#include "raster_fill.h"
+#include "raster_surface.h"
 
 namespace tolmek {
 
@@ -42,9 +46,27 @@ class RasterCanvas final : public Canvas {
   const std::uint32_t* Words() const { return words_.data(); }
 
  private:
+  // The last polygon painted while nothing else changed the surface. Painting
+  // it again straight away would change no pixel, and a prism with thousands
+  // of sides asks for that again and again: neighbouring rim corners round to
+  // the same pixel.
+  struct PaintedPolygon {
+    std::vector<CanvasPoint> corners;
+    Colour fill = 0, pen = 0;
+    int penWidth = 0;  // 0: none remembered
+  };
+
+  raster::Surface View() { return {words_.data(), width_, height_}; }
+  bool RepeatsLastPolygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
+                          int penWidth) const;
+  std::span<const CanvasPoint> ClampedToLimit(std::span<const CanvasPoint> corners);
+
   int width_;
   int height_;
   std::vector<std::uint32_t> words_;
+  PaintedPolygon last_;
+  raster::ScanlineFiller filler_;
+  std::vector<CanvasPoint> clamped_;
 };
 
 }  // namespace tolmek

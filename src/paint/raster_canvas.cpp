@@ -1,0 +1,132 @@
+#include "raster_canvas.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "raster_capsule.h"
+#include "raster_line.h"
+#include "raster_math.h"
+
+namespace tolmek {
+
+namespace {
+
+using raster::Wide;
+
+// Colour keeps red in the low byte; the words are 0xFFRRGGBB.
+std::uint32_t ToWord(Colour c) {
+  return 0xFF000000u | (std::uint32_t{RedOf(c)} << 16) | (std::uint32_t{GreenOf(c)} << 8) | BlueOf(c);
+}
+
+Colour FromWord(std::uint32_t word) {
+  return MakeColour(static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                    static_cast<std::uint8_t>(word));
+}
+
+// The corners' bounding box, inclusive.
+struct Box {
+  std::int64_t left, top, right, bottom;
+};
+
+Box BoundingBox(std::span<const CanvasPoint> corners) {
+  Box box{corners.front().x, corners.front().y, corners.front().x, corners.front().y};
+  for (const CanvasPoint& p : corners) {
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+  }
+  return box;
+}
+
+// Corners on one line enclose nothing; the slivers of a many-sided prism are
+// mostly such, and this spares them a pass over every row they span.
+bool AllCollinear(std::span<const CanvasPoint> corners) {
+  const CanvasPoint o = corners.front();
+  const auto other = std::find_if(corners.begin(), corners.end(), [&](const CanvasPoint& p) { return p != o; });
+  if (other == corners.end()) return true;
+  const Wide dx = other->x - o.x, dy = other->y - o.y;
+  return std::all_of(corners.begin(), corners.end(),
+                     [&](const CanvasPoint& p) { return (p.x - o.x) * dy == (p.y - o.y) * dx; });
+}
+
+// Rows a polygon must span before the collinearity check pays for itself.
+constexpr std::int64_t kSliverRows = 8;
+
+}  // namespace
+
+RasterCanvas::RasterCanvas(int width, int height, Colour background)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      words_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), ToWord(background)) {}
+
+void RasterCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                            Colour colour) {
+  last_.penWidth = 0;
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min<std::int64_t>(right, width_);
+  bottom = std::min<std::int64_t>(bottom, height_);
+  const raster::Surface surface = View();
+  const std::uint32_t word = ToWord(colour);
+  for (std::int64_t y = top; y < bottom && left < right; ++y) surface.Span(y, raster::Range{left, right - 1}, word);
+}
+
+void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
+                           int penWidth) {
+  if (corners.empty()) return;
+  penWidth = std::clamp(penWidth, 1, raster::kMaxWidePen);
+  if (RepeatsLastPolygon(corners, fillColour, penColour, penWidth)) return;
+  last_.corners.assign(corners.begin(), corners.end());
+  last_.fill = fillColour;
+  last_.pen = penColour;
+  last_.penWidth = penWidth;
+
+  Box box = BoundingBox(corners);
+  constexpr std::int64_t kLimit = raster::kCoordinateLimit;
+  if (std::min(box.left, box.top) < -kLimit || std::max(box.right, box.bottom) > kLimit) {
+    corners = ClampedToLimit(corners);
+    box = BoundingBox(corners);
+  }
+  // A one-pixel outline stays within the box; a wide one reaches half its width beyond.
+  const std::int64_t reach = penWidth == 1 ? 0 : (penWidth + 1) / 2;
+  if (box.right + reach < 0 || box.left - reach >= width_ || box.bottom + reach < 0 || box.top - reach >= height_) {
+    return;
+  }
+  const raster::Surface surface = View();
+  if (box.bottom - box.top < kSliverRows || !AllCollinear(corners)) {
+    filler_.Fill(surface, corners, ToWord(fillColour));
+  }
+
+  const std::uint32_t pen = ToWord(penColour);
+  if (penWidth == 1) {
+    raster::PaintThinOutline(surface, corners, pen);
+  } else {
+    raster::PaintWideOutline(surface, corners, penWidth, pen);
+  }
+}
+
+Colour RasterCanvas::Pixel(int x, int y) const {
+  assert(x >= 0 && x < width_ && y >= 0 && y < height_);
+  return FromWord(words_[static_cast<std::size_t>(y) * width_ + x]);
+}
+
+void RasterCanvas::SetPixel(int x, int y, Colour colour) {
+  if (x < 0 || x >= width_ || y < 0 || y >= height_) return;
+  last_.penWidth = 0;
+  words_[static_cast<std::size_t>(y) * width_ + x] = ToWord(colour);
+}
+
+bool RasterCanvas::RepeatsLastPolygon(std::span<const CanvasPoint> corners, Colour fillColour,
+                                      Colour penColour, int penWidth) const {
+  return penWidth == last_.penWidth && fillColour == last_.fill && penColour == last_.pen &&
+         std::equal(corners.begin(), corners.end(), last_.corners.begin(), last_.corners.end());
+}
+
+std::span<const CanvasPoint> RasterCanvas::ClampedToLimit(std::span<const CanvasPoint> corners) {
+  constexpr std::int64_t kLimit = raster::kCoordinateLimit;
+  clamped_.clear();
+  for (const CanvasPoint& p : corners) {
+    clamped_.push_back({std::clamp(p.x, -kLimit, kLimit), std::clamp(p.y, -kLimit, kLimit)});
+  }
+  return clamped_;
+}
+
+}  // namespace tolmek

@@ -1,0 +1,22 @@
+#pragma once
+// One-pixel lines, as the outline of a polygon painted with pen width 1.
+
+#include <cstdint>
+#include <span>
+
+#include "canvas.h"
+#include "raster_surface.h"
+
+namespace tolmek::raster {
+
+// Paints one pixel per step along the line's major axis (x when |dx| >= |dy|),
+// the minor coordinate being the exact one rounded to nearest, halves to the
+// larger coordinate. The pixels depend only on the two ends, not on their
+// order; equal ends give one pixel. Only the part on the surface is visited.
+// Ends must lie within kCoordinateLimit.
+void PaintThinLine(const Surface& surface, CanvasPoint a, CanvasPoint b, std::uint32_t word);
+
+// The lines between consecutive corners, the closing one included.
+void PaintThinOutline(const Surface& surface, std::span<const CanvasPoint> corners, std::uint32_t word);
+
+}  // namespace tolmek::raster

@@ -38,7 +38,8 @@ std::int32_t MaxSideCount() {
   // Half of the physical memory: the rest stays for the system, and a rebuild
   // briefly holds the old and the new arrays together.
   const std::uint64_t budget = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 2;
-  const auto byMemory = static_cast<std::int64_t>(budget / MeshBytes(1));
+  const std::uint64_t bytesPerSide = MeshBytes(2) - MeshBytes(1);
+  const auto byMemory = static_cast<std::int64_t>(budget / bytesPerSide);
   return static_cast<std::int32_t>(std::min(kIndexBound, byMemory));
 }
 

@@ -87,11 +87,10 @@ void TForm1::FormCreate() {
   Button3->setEnabled(false);
   Button4->setEnabled(false);
   // The initial fill colour is the drawing area's pen colour (black).
-  const int clientWidth = width();
-  const int clientHeight = height() - menuBar()->sizeHint().height();
+  const QSize client = ClientSize();
   Image3->BrushColour = Image1->PenColour;
-  Image3->FillWithBrush(clientWidth, clientHeight);
-  Image1->FillWithBrush(clientWidth, clientHeight);
+  Image3->FillWithBrush(client.width(), client.height());
+  Image1->FillWithBrush(client.width(), client.height());
   Memo1->clear();
 }
 
@@ -161,7 +160,8 @@ void TForm1::Image2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int 
   if (x < 0 || y < 0 || x >= palette.Width() || y >= palette.Height()) return;
   Image1->PenColour = palette.Pixel(x, y);
   Image3->BrushColour = Image1->PenColour;
-  Image3->FillWithBrush(centralWidget()->width(), centralWidget()->height());
+  const QSize client = ClientSize();
+  Image3->FillWithBrush(client.width(), client.height());
 }
 
 void TForm1::TrackBar1Change() { Image1->PenWidth = TrackBar1->value(); }
@@ -170,6 +170,11 @@ void TForm1::Koniec1Click() { close(); }
 
 void TForm1::Oprograme1Click() {
   if (aboutWindow_) aboutWindow_->show();
+}
+
+QSize TForm1::ClientSize() const {
+  // Below the menu bar; valid before the window is first laid out, too.
+  return {width(), height() - menuBar()->sizeHint().height()};
 }
 
 void TForm1::Recalculate() {

@@ -62,6 +62,8 @@ class TForm1 : public QMainWindow {
 
   // Advances one animation: interval, angle = counter x step, counter + 1, draw.
   void AnimationTick(tolmek::toolkit::Timer& timer, std::int32_t& angle, std::int32_t& counter);
+  // The size of the client area, where the controls sit.
+  QSize ClientSize() const;
   // The whole pipeline from the current state into the drawing area.
   void Recalculate();
   // Runs a timer's tick; an error is shown in the error box, but never while

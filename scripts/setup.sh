@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libbenchmark-dev
   fonts-wine             # a Tahoma-compatible face for the windows
   clang libclang-rt-dev  # the fuzz targets
+  llvm                   # llvm-symbolizer: fuzz reports with file and line
   xvfb xauth xdotool imagemagick  # trying the real window without a screen
 )
 

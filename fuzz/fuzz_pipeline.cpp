@@ -12,6 +12,7 @@
 #include <span>
 
 #include "draw_prism.h"
+#include "forwarding_canvas.h"
 #include "fuzz_expect.h"
 #include "raster_canvas.h"
 #include "raster_math.h"
@@ -49,16 +50,10 @@ class RecordReader {
 
 // Paints through to a raster, first checking each polygon is one the
 // rasterizer takes as it is, without clamping its corners.
-class CheckingCanvas final : public tolmek::Canvas {
+class CheckingCanvas final : public tolmek::ForwardingCanvas {
  public:
-  explicit CheckingCanvas(tolmek::RasterCanvas& target) : target_(target) {}
+  using ForwardingCanvas::ForwardingCanvas;
 
-  int Width() const override { return target_.Width(); }
-  int Height() const override { return target_.Height(); }
-  void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                Colour colour) override {
-    target_.FillRect(left, top, right, bottom, colour);
-  }
   void Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
                int penWidth) override {
     constexpr std::int64_t kLimit = tolmek::raster::kCoordinateLimit;
@@ -66,12 +61,8 @@ class CheckingCanvas final : public tolmek::Canvas {
       Expect(std::llabs(p.x) <= kLimit && std::llabs(p.y) <= kLimit,
              "polygon corners within the rasterizer's range");
     }
-    target_.Polygon(corners, fillColour, penColour, penWidth);
+    ForwardingCanvas::Polygon(corners, fillColour, penColour, penWidth);
   }
-  Colour Pixel(int x, int y) const override { return target_.Pixel(x, y); }
-
- private:
-  tolmek::RasterCanvas& target_;
 };
 
 void CheckView(const tolmek::PrismState& state) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "draw_prism.h"
+#include "forwarding_canvas.h"
 #include "jpeg_write.h"
 #include "raster_canvas.h"
 #include "view_pipeline.h"
@@ -35,22 +36,16 @@ constexpr std::array<Colour, 6> kSideColours{
 
 // Paints through to a raster canvas, giving the caps (triangles: one corner
 // repeated) a colour of their own and each side the next colour in turn.
-class FaceColouringCanvas final : public tolmek::Canvas {
+class FaceColouringCanvas final : public tolmek::ForwardingCanvas {
  public:
-  explicit FaceColouringCanvas(tolmek::RasterCanvas& target) : target_(target) {}
+  using ForwardingCanvas::ForwardingCanvas;
 
-  int Width() const override { return target_.Width(); }
-  int Height() const override { return target_.Height(); }
-  void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                Colour colour) override {
-    target_.FillRect(left, top, right, bottom, colour);
-  }
   void Polygon(std::span<const tolmek::CanvasPoint> corners, Colour, Colour penColour,
                int penWidth) override {
-    target_.Polygon(corners, IsTriangle(corners) ? kCapColour : kSideColours[sides_++ % kSideColours.size()],
-                    penColour, penWidth);
+    ForwardingCanvas::Polygon(
+        corners, IsTriangle(corners) ? kCapColour : kSideColours[sides_++ % kSideColours.size()], penColour,
+        penWidth);
   }
-  Colour Pixel(int x, int y) const override { return target_.Pixel(x, y); }
 
  private:
   static bool IsTriangle(std::span<const tolmek::CanvasPoint> corners) {
@@ -60,7 +55,6 @@ class FaceColouringCanvas final : public tolmek::Canvas {
     return false;
   }
 
-  tolmek::RasterCanvas& target_;
   std::size_t sides_ = 0;
 };
 

@@ -6,9 +6,9 @@
 namespace tolmek::toolkit {
 
 void RegisterTahoma() {
-  for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-    QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-  }
+  // Only the regular face: the package's bold file draws at regular weight
+  // here, while Qt's own emboldening of the regular face looks bold.
+  QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
 }
 
 QFont TahomaFont(int pixelSize, bool bold) {

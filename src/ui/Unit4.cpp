@@ -6,19 +6,14 @@
 #include "about_picture.h"
 #include "fonts.h"
 #include "form_geometry.h"
+#include "label.h"
+
+using tolmek::toolkit::MakeLabel;
 
 namespace {
 
 // Where the window's frame goes and how large it is, title bar included.
 const QRect kOuterGeometry(0, 0, 519, 299);
-
-QLabel* MakeLabel(QWidget* form, const char* name, const QString& text, const QRect& geometry) {
-  auto* label = new QLabel(text, form);
-  label->setObjectName(QLatin1String(name));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setGeometry(geometry);
-  return label;
-}
 
 }  // namespace
 

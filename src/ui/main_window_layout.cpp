@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "fonts.h"
+#include "label.h"
 #include "main_window.h"
 #include "palette_picture.h"
 #include "picture_box.h"
@@ -27,7 +27,7 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height, const char* text) {
-  return Place(new QLabel(QLatin1String(text), parent), name, left, top, width, height);
+  return tolmek::toolkit::MakeLabel(parent, name, QLatin1String(text), {left, top, width, height});
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text) {

@@ -24,7 +24,11 @@ inline constexpr Extended kTwoPi = 6.283185307179586477L;
 inline std::int64_t RoundToInt64(Extended value) {
   constexpr Extended kLimit = 9223372036854775807.0L;
   if (!(value > -kLimit && value < kLimit)) return 0;
-  return std::llrint(value);
+  // What llrintl does, without the call: the x87 store rounds in the current
+  // mode (to nearest, ties to even). Called several times per vertex.
+  std::int64_t result;
+  __asm__("fistpll %0" : "=m"(result) : "t"(value) : "st");
+  return result;
 }
 
 // Degrees to radians at extended precision, stored as double.

@@ -11,17 +11,6 @@
 
 namespace tolmek {
 
-namespace {
-
-// 128-bit so that products of coordinate differences near 2^32 never overflow.
-__extension__ using Wide = __int128;
-
-double CrossComponent(Wide a1, Wide b1, Wide a2, Wide b2) {
-  return static_cast<double>(a1 * b1 - a2 * b2);
-}
-
-}  // namespace
-
 std::uint64_t MeshBytes(std::int64_t sideCount) {
   const auto n = static_cast<std::uint64_t>(sideCount < 0 ? 0 : sideCount);
   const std::uint64_t vertices = 2 * n + 2;
@@ -91,18 +80,40 @@ void BuildPrism(PrismState& s) {
   ComputeNormals(s);
 }
 
-void ComputeNormals(PrismState& s) {
+namespace {
+
+// 128-bit so that products of coordinate differences near 2^32 never overflow.
+__extension__ using Wide = __int128;
+
+// (b - a) x (c - b) for every face, in integer type T, converted to doubles.
+template <typename T>
+void CrossProducts(PrismState& s) {
   for (std::size_t i = 0; i < s.Normals.size(); ++i) {
     const FaceQuad& face = s.Faces[i];
     const Point3& p1 = s.Vertices[face.a];
     const Point3& p2 = s.Vertices[face.b];
     const Point3& p3 = s.Vertices[face.c];
-    // Edge components are differences of 32-bit values (up to 2^32), their
-    // products up to 2^64: both computed in 128 bits.
-    const Wide ex = Wide{p2.x} - p1.x, ey = Wide{p2.y} - p1.y, ez = Wide{p2.z} - p1.z;
-    const Wide fx = Wide{p3.x} - p2.x, fy = Wide{p3.y} - p2.y, fz = Wide{p3.z} - p2.z;
-    s.Normals[i] = {CrossComponent(ey, fz, ez, fy), CrossComponent(ez, fx, ex, fz),
-                    CrossComponent(ex, fy, ey, fx)};
+    const T ex = T{p2.x} - p1.x, ey = T{p2.y} - p1.y, ez = T{p2.z} - p1.z;
+    const T fx = T{p3.x} - p2.x, fy = T{p3.y} - p2.y, fz = T{p3.z} - p2.z;
+    s.Normals[i] = {static_cast<double>(ey * fz - ez * fy), static_cast<double>(ez * fx - ex * fz),
+                    static_cast<double>(ex * fy - ey * fx)};
+  }
+}
+
+}  // namespace
+
+void ComputeNormals(PrismState& s) {
+  // Coordinates within +-2^30 give edges below 2^31 and products below 2^62:
+  // 64 bits are exact then, and much cheaper than the 128 bits that larger
+  // coordinates (differences up to 2^32, products up to 2^64) need.
+  constexpr std::int64_t kNarrow = std::int64_t{1} << 30;
+  const bool narrow = std::all_of(s.Vertices.begin(), s.Vertices.end(), [](const Point3& p) {
+    return std::max({std::llabs(p.x), std::llabs(p.y), std::llabs(p.z)}) <= kNarrow;
+  });
+  if (narrow) {
+    CrossProducts<std::int64_t>(s);
+  } else {
+    CrossProducts<Wide>(s);
   }
 }
 

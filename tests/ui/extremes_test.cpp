@@ -28,6 +28,21 @@ const QString kSides = "Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran T
 const QString kHeight = "Vyska musi byt vetcsia ako 150, vyska je nastaveny na 150";
 const QString kOutOfMemory = "Out of memory.";
 
+// Records whether the wait cursor is up while a widget paints.
+struct CursorDuringPaint : QObject {
+  explicit CursorDuringPaint(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      painted = true;
+      const QCursor* cursor = QApplication::overrideCursor();
+      waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
+    }
+    return false;
+  }
+  bool painted = false;
+  bool waitCursor = false;
+};
+
 }  // namespace
 
 class ExtremesTest : public QObject {
@@ -87,6 +102,28 @@ class ExtremesTest : public QObject {
     form.Button1->click();
     QCOMPARE(closer.Boxes().size(), std::size_t(1));
     QCOMPARE(form.State().Vertices.size(), std::size_t(14));
+  }
+
+  // A long frame shows the wait cursor while it is drawn (seen from the
+  // drawing area's repaint at the end of the frame), and takes it away after.
+  void longFramesShowTheWaitCursor_data() {
+    QTest::addColumn<QString>("sides");
+    QTest::addColumn<bool>("waitCursor");
+    QTest::newRow("4 sides") << "4" << false;
+    QTest::newRow("300000 sides") << "300000" << true;
+  }
+  void longFramesShowTheWaitCursor() {
+    QFETCH(QString, sides);
+    QFETCH(bool, waitCursor);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CursorDuringPaint probe(form.Image1);
+    Type(form, {"1", "10", "50", sides, "150"});
+    form.Button1->click();
+    QVERIFY(probe.painted);
+    QCOMPARE(probe.waitCursor, waitCursor);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
   }
 
   // During a rotation every tick fails the same way: one box at a time, and

@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "draw_prism.h"
-#include "raster_canvas.h"
 #include "view_pipeline.h"
 
 namespace {
 
-using tolmek::RasterCanvas;
-
 void ClearArea(benchmark::State& state) {
-  RasterCanvas canvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
+  const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
   for (auto _ : state) {
-    canvas.FillRect(0, 0, tolmek::kAreaWidth, tolmek::kAreaHeight, tolmek::kWhite);
-    benchmark::DoNotOptimize(canvas.Words());
+    canvas->FillRect(0, 0, tolmek::kAreaWidth, tolmek::kAreaHeight, tolmek::kWhite);
+    benchmark::DoNotOptimize(canvas->Words());
     benchmark::ClobberMemory();
   }
 }
@@ -39,10 +36,10 @@ void Recalculate(benchmark::State& state) {
   prism.SideCount = static_cast<std::int32_t>(state.range(0));
   prism.Radius = 50;
   prism.PrismHeight = 150;
-  RasterCanvas canvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
+  const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
   for (auto _ : state) {
-    tolmek::Recalculate(prism, canvas, tolmek::FaceStyle{});
-    benchmark::DoNotOptimize(canvas.Words());
+    tolmek::Recalculate(prism, *canvas, tolmek::FaceStyle{});
+    benchmark::DoNotOptimize(canvas->Words());
     benchmark::ClobberMemory();
   }
   state.counters["peak_MiB"] = PeakResidentMiB();
@@ -60,13 +57,13 @@ void TinyPolygon(benchmark::State& state) {
     const tolmek::CanvasPoint origin{x(random), y(random)};
     for (auto& corner : corners) corner = {origin.x + offset(random), origin.y + offset(random)};
   }
-  RasterCanvas canvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
+  const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
   std::size_t next = 0;
   for (auto _ : state) {
-    canvas.Polygon(polygons[next], tolmek::kBlack, tolmek::kWhite, 1);
+    canvas->Polygon(polygons[next], tolmek::kBlack, tolmek::kWhite, 1);
     next = (next + 1) % polygons.size();
   }
-  benchmark::DoNotOptimize(canvas.Words());
+  benchmark::DoNotOptimize(canvas->Words());
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(TinyPolygon);

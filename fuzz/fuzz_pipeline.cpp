@@ -75,7 +75,7 @@ void CheckView(const tolmek::PrismState& state) {
 }
 
 // Only the background, the fill and the outline colour may appear.
-void CheckPixels(const tolmek::RasterCanvas& canvas, const tolmek::FaceStyle& style) {
+void CheckPixels(const tolmek::Canvas& canvas, const tolmek::FaceStyle& style) {
   const Colour pen = style.fill == tolmek::kBlack ? tolmek::kWhite : tolmek::kBlack;
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) {

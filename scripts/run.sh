@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display here. To try Tolmek without a screen: xvfb-run -a -s '-screen 0 1024x768x24' build/src/ui/tolmek" >&2
+  echo "No display here. To try Tolmek without a screen: xvfb-run -a -s '-screen 0 1024x768x24' build/src/tolmek" >&2
   exit 1
 fi
-exec build/src/ui/tolmek
+exec build/src/tolmek

@@ -8,7 +8,7 @@ scripts/setup.sh
 scripts/build.sh
 out="${1:-docs/screenshot.png}"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  build/src/ui/tolmek & app=$!
+  build/src/tolmek & app=$!
   for _ in $(seq 50); do w=$(xdotool search --name "^Tolmek$" 2>/dev/null | head -1) && [ -n "$w" ] && break; sleep 0.1; done
   sleep 0.5
   xdotool mousemove --window "$w" 190 30 click 1

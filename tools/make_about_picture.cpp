@@ -17,7 +17,6 @@
 #include "draw_prism.h"
 #include "forwarding_canvas.h"
 #include "jpeg_write.h"
-#include "raster_canvas.h"
 #include "view_pipeline.h"
 
 namespace {
@@ -58,22 +57,22 @@ class FaceColouringCanvas final : public tolmek::ForwardingCanvas {
   std::size_t sides_ = 0;
 };
 
-tolmek::RasterCanvas RenderPrism() {
+std::unique_ptr<tolmek::Canvas> RenderPrism() {
   tolmek::PrismState state;
   state.SideCount = 6;
   state.Radius = 150;
   state.PrismHeight = 200;
   state.AzimuthDeg = 20;
   state.ElevationDeg = 25;
-  tolmek::RasterCanvas raster(tolmek::kAreaWidth, tolmek::kAreaHeight);
-  FaceColouringCanvas canvas(raster);
+  std::unique_ptr<tolmek::Canvas> raster = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
+  FaceColouringCanvas canvas(*raster);
   tolmek::Recalculate(state, canvas, tolmek::FaceStyle{.fill = kCapColour, .penWidth = 2});
   return raster;
 }
 
 // The drawing leaves the background white: show a sky there instead, light
 // blue at the top fading towards white.
-std::array<int, 3> CanvasRgb(const tolmek::RasterCanvas& canvas, int x, int y) {
+std::array<int, 3> CanvasRgb(const tolmek::Canvas& canvas, int x, int y) {
   const Colour c = canvas.Pixel(x, y);
   if (c != tolmek::kWhite) return {tolmek::RedOf(c), tolmek::GreenOf(c), tolmek::BlueOf(c)};
   const int fade = 255 * y / (canvas.Height() - 1);
@@ -81,7 +80,7 @@ std::array<int, 3> CanvasRgb(const tolmek::RasterCanvas& canvas, int x, int y) {
 }
 
 // The centred square of the canvas that shrinks to the picture, averaged.
-tolmek::jpeg::RgbImage CutAndShrink(const tolmek::RasterCanvas& canvas) {
+tolmek::jpeg::RgbImage CutAndShrink(const tolmek::Canvas& canvas) {
   constexpr int kSquare = kPictureSide * kShrink;
   const int left = (canvas.Width() - kSquare) / 2;
   const int top = (canvas.Height() - kSquare) / 2;
@@ -127,7 +126,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_about_picture OUT.jpg OUT.cpp\n";
     return 2;
   }
-  const tolmek::jpeg::EncodeResult encoded = tolmek::jpeg::EncodeJpeg(CutAndShrink(RenderPrism()), kQuality);
+  const tolmek::jpeg::EncodeResult encoded = tolmek::jpeg::EncodeJpeg(CutAndShrink(*RenderPrism()), kQuality);
   if (const auto* error = std::get_if<tolmek::jpeg::JpegError>(&encoded)) {
     std::cerr << "make_about_picture: " << error->message << '\n';
     return 1;

@@ -2,7 +2,6 @@
 // fields as typed, corrects them as the window does, runs the pipeline and
 // prints the model or writes the drawing area as a PNG.
 
-#include <QImage>
 #include <QString>
 
 #include <cstdio>
@@ -12,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "canvas_image.h"
 #include "draw_prism.h"
 #include "errors.h"
 #include "int_conversion.h"
 #include "parameter_input.h"
-#include "raster_canvas.h"
 #include "view_pipeline.h"
 
 using namespace tolmek;
@@ -113,14 +112,14 @@ int Run(const Options& o) {
     std::printf("error: %s\n", error.what());
     return 2;
   }
-  RasterCanvas canvas(kAreaWidth, kAreaHeight);
+  const std::unique_ptr<Canvas> canvas = MakeCanvas(kAreaWidth, kAreaHeight);
   try {
     for (std::int32_t k = 0; k < o.frames; ++k) {
       // The angle wraps as a 32-bit value, as the animation's does.
       state.ElevationDeg = static_cast<std::int32_t>(
           static_cast<std::uint32_t>(o.elevation) +
           static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(state.AngleStep));
-      Recalculate(state, canvas, o.style);
+      Recalculate(state, *canvas, o.style);
     }
   } catch (const OutOfMemoryError& error) {
     std::printf("error: %s\n", error.what());
@@ -133,9 +132,7 @@ int Run(const Options& o) {
     Dump(state, painted);
   }
   if (o.png) {
-    const QImage image(reinterpret_cast<const uchar*>(canvas.Words()), canvas.Width(), canvas.Height(),
-                       canvas.Width() * 4, QImage::Format_RGB32);
-    if (!image.save(QString::fromStdString(*o.png), "PNG")) Fail("cannot write " + *o.png);
+    if (!toolkit::CanvasImage(*canvas).save(QString::fromStdString(*o.png), "PNG")) Fail("cannot write " + *o.png);
   }
   return 0;
 }

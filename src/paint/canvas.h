@@ -3,6 +3,7 @@
 // with y growing downwards.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "colour.h"
@@ -34,6 +35,13 @@ class Canvas {
 
   // The colour of one pixel; (x, y) must lie on the surface.
   virtual Colour Pixel(int x, int y) const = 0;
+
+  // The pixels as 0xFFRRGGBB words, row after row without padding: the layout
+  // of QImage::Format_RGB32, so a view can show them without a copy.
+  virtual const std::uint32_t* Words() const = 0;
 };
+
+// A white-or-background canvas of our rasterizer; the one place that names it.
+std::unique_ptr<Canvas> MakeCanvas(int width, int height, Colour background = kWhite);
 
 }  // namespace tolmek

@@ -21,6 +21,7 @@ class ForwardingCanvas : public Canvas {
     target_.Polygon(corners, fillColour, penColour, penWidth);
   }
   Colour Pixel(int x, int y) const override { return target_.Pixel(x, y); }
+  const std::uint32_t* Words() const override { return target_.Words(); }
 
  private:
   Canvas& target_;

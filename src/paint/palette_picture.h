@@ -3,7 +3,7 @@
 // 16-pixel pitch, 33 x 225 pixels in all.
 
 #include "colour.h"
-#include "raster_canvas.h"
+#include "canvas.h"
 
 namespace tolmek {
 
@@ -14,6 +14,6 @@ inline constexpr int kPaletteHeight = 225;
 Colour PalettePixel(int x, int y);
 
 // Paints the whole palette onto a canvas of at least its size.
-void DrawPalette(RasterCanvas& canvas);
+void DrawPalette(Canvas& canvas);
 
 }  // namespace tolmek

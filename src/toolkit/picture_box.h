@@ -1,11 +1,12 @@
 #pragma once
-// A picture control whose canvas is a bitmap of the control's size: our own
-// raster surface, shown unscaled, with the canvas's pen and brush.
+// A picture control: a view of a canvas of the control's size, shown unscaled,
+// that reports mouse presses in the canvas's pixels.
 
 #include <QWidget>
 
-#include "colour.h"
-#include "raster_canvas.h"
+#include <memory>
+
+#include "canvas.h"
 
 namespace tolmek::toolkit {
 
@@ -13,21 +14,12 @@ class PictureBox : public QWidget {
   Q_OBJECT
 
  public:
-  // A width x height control whose bitmap starts white, pen black width 1,
-  // brush white.
+  // A control at geometry whose canvas starts white.
   PictureBox(QWidget* parent, const QRect& geometry);
 
-  RasterCanvas& Canvas() { return canvas_; }
-  const RasterCanvas& Canvas() const { return canvas_; }
-
-  // The canvas tools, kept as the toolkit keeps them; painting code reads them.
-  Colour PenColour = kBlack;
-  int PenWidth = 1;
-  Colour BrushColour = kWhite;
-
-  // Fills the rectangle (0, 0) - (right, bottom) with the brush colour, clipped
-  // to the bitmap, and repaints.
-  void FillWithBrush(int right, int bottom);
+  // Draw on it, then update() or repaint() to show what was drawn.
+  tolmek::Canvas& Canvas() { return *canvas_; }
+  const tolmek::Canvas& Canvas() const { return *canvas_; }
 
  signals:
   // Any mouse button pressed on the picture, at (x, y) in the picture's pixels.
@@ -38,7 +30,7 @@ class PictureBox : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  RasterCanvas canvas_;
+  std::unique_ptr<tolmek::Canvas> canvas_;
 };
 
 }  // namespace tolmek::toolkit

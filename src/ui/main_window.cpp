@@ -86,11 +86,11 @@ void TForm1::FormCreate() {
   Button2->setEnabled(false);
   Button3->setEnabled(false);
   Button4->setEnabled(false);
-  // The initial fill colour is the drawing area's pen colour (black).
-  const QSize client = ClientSize();
-  Image3->BrushColour = Image1->PenColour;
-  Image3->FillWithBrush(client.width(), client.height());
-  Image1->FillWithBrush(client.width(), client.height());
+  // The initial fill colour is the drawing area's first pen colour, black;
+  // the drawing area starts white.
+  style_.fill = tolmek::kBlack;
+  FillClientRect(*Image3, style_.fill);
+  FillClientRect(*Image1, tolmek::kWhite);
   Memo1->clear();
 }
 
@@ -156,15 +156,13 @@ void TForm1::RunTick(void (TForm1::*tick)()) {
 }
 
 void TForm1::Image2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  const tolmek::RasterCanvas& palette = Image2->Canvas();
+  const tolmek::Canvas& palette = Image2->Canvas();
   if (x < 0 || y < 0 || x >= palette.Width() || y >= palette.Height()) return;
-  Image1->PenColour = palette.Pixel(x, y);
-  Image3->BrushColour = Image1->PenColour;
-  const QSize client = ClientSize();
-  Image3->FillWithBrush(client.width(), client.height());
+  style_.fill = palette.Pixel(x, y);
+  FillClientRect(*Image3, style_.fill);
 }
 
-void TForm1::TrackBar1Change() { Image1->PenWidth = TrackBar1->value(); }
+void TForm1::TrackBar1Change() { style_.penWidth = TrackBar1->value(); }
 
 void TForm1::Koniec1Click() { close(); }
 
@@ -172,14 +170,17 @@ void TForm1::Oprograme1Click() {
   if (aboutWindow_) aboutWindow_->show();
 }
 
-QSize TForm1::ClientSize() const {
-  // Below the menu bar; valid before the window is first laid out, too.
-  return {width(), height() - menuBar()->sizeHint().height()};
+void TForm1::FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour colour) {
+  // The client area lies below the menu bar; this is valid before the window
+  // is first laid out, too. The canvas clips the rectangle to the picture.
+  picture.Canvas().FillRect(0, 0, width(), height() - menuBar()->sizeHint().height(), colour);
+  picture.update();
 }
 
 void TForm1::Recalculate() {
   const WaitCursor wait(state_.SideCount > kWaitCursorSides);
-  tolmek::Recalculate(state_, Image1->Canvas(), {Image3->BrushColour, TrackBar1->value()});
+  style_.penWidth = TrackBar1->value();  // read at every drawing, changed or not
+  tolmek::Recalculate(state_, Image1->Canvas(), style_);
   Image1->repaint();
 }
 

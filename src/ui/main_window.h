@@ -62,8 +62,9 @@ class TForm1 : public QMainWindow {
 
   // Advances one animation: interval, angle = counter x step, counter + 1, draw.
   void AnimationTick(tolmek::toolkit::Timer& timer, std::int32_t& angle, std::int32_t& counter);
-  // The size of the client area, where the controls sit.
-  QSize ClientSize() const;
+  // Fills the rectangle of the client area's size on a picture's canvas, as
+  // the form does for its swatch and drawing area, and shows it.
+  void FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour colour);
   // The whole pipeline from the current state into the drawing area.
   void Recalculate();
   // Runs a timer's tick; an error is shown in the error box, but never while
@@ -72,6 +73,9 @@ class TForm1 : public QMainWindow {
 
   QWidget* aboutWindow_;
   tolmek::PrismState state_;
+  // What the user chose, as the drawing reads it: the fill colour shown in the
+  // swatch Image3 and the outline width of the slider TrackBar1.
+  tolmek::FaceStyle style_;
   bool placed_ = false;
   bool tickErrorShowing_ = false;
 };

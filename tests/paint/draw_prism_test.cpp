@@ -28,7 +28,9 @@ class RecordingCanvas final : public Canvas {
   void Polygon(std::span<const CanvasPoint> corners, Colour fill, Colour pen, int penWidth) override {
     polygons.push_back({{corners.begin(), corners.end()}, fill, pen, penWidth});
   }
+  // It records instead of painting, so its pixels stay white.
   Colour Pixel(int, int) const override { return kWhite; }
+  const std::uint32_t* Words() const override { return white_.data(); }
 
   struct Clear {
     std::int64_t left, top, right, bottom;
@@ -36,6 +38,9 @@ class RecordingCanvas final : public Canvas {
   };
   std::vector<Clear> clears;
   std::vector<PaintedPolygon> polygons;
+
+ private:
+  std::vector<std::uint32_t> white_ = std::vector<std::uint32_t>(489 * 481, 0xFFFFFFFFu);
 };
 
 PrismState DefaultPrism() {

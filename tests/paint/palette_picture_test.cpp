@@ -50,9 +50,9 @@ class PalettePictureTest : public QObject {
     QFETCH(int, y);
     QFETCH(Colour, expected);
     QCOMPARE(PalettePixel(x, y), expected);
-    RasterCanvas canvas(kPaletteWidth, kPaletteHeight, MakeColour(1, 2, 3));
-    DrawPalette(canvas);
-    QCOMPARE(canvas.Pixel(x, y), expected);
+    const std::unique_ptr<Canvas> canvas = MakeCanvas(kPaletteWidth, kPaletteHeight, MakeColour(1, 2, 3));
+    DrawPalette(*canvas);
+    QCOMPARE(canvas->Pixel(x, y), expected);
   }
 };
 

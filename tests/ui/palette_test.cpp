@@ -63,7 +63,10 @@ class PaletteTest : public QObject {
 
   void nearBlackGetsBlackOutlines() {
     TForm1 form;
-    form.Image3->BrushColour = MakeColour(0, 0, 1);
+    form.show();
+    // The palette has no near-black cell: make one pixel of it near-black and pick it.
+    form.Image2->Canvas().FillRect(25, 180, 26, 181, MakeColour(0, 0, 1));
+    QTest::mouseClick(form.Image2, Qt::LeftButton, {}, QPoint(25, 180));
     form.Button1->click();
     QCOMPARE(At(form, kBetweenSides), kBlack);
   }

@@ -38,12 +38,7 @@ class RasterCanvas final : public Canvas {
   void Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
                int penWidth) override;
   Colour Pixel(int x, int y) const override;
-
-  void SetPixel(int x, int y, Colour colour);
-
-  // The pixels as 0xFFRRGGBB words, row after row without padding: the layout
-  // of QImage::Format_RGB32, so a view can show them without a copy.
-  const std::uint32_t* Words() const { return words_.data(); }
+  const std::uint32_t* Words() const override { return words_.data(); }
 
  private:
   // The last polygon painted while nothing else changed the surface. Painting

@@ -108,12 +108,6 @@ Colour RasterCanvas::Pixel(int x, int y) const {
   return FromWord(words_[static_cast<std::size_t>(y) * width_ + x]);
 }
 
-void RasterCanvas::SetPixel(int x, int y, Colour colour) {
-  if (x < 0 || x >= width_ || y < 0 || y >= height_) return;
-  last_.penWidth = 0;
-  words_[static_cast<std::size_t>(y) * width_ + x] = ToWord(colour);
-}
-
 bool RasterCanvas::RepeatsLastPolygon(std::span<const CanvasPoint> corners, Colour fillColour,
                                       Colour penColour, int penWidth) const {
   return penWidth == last_.penWidth && fillColour == last_.fill && penColour == last_.pen &&

@@ -508,7 +508,7 @@ class RasterCanvasTest : public QObject {
     int penWidth = 1;
     switch (between) {
       case 0: canvas.FillRect(0, 0, 5, 5, kWhite); break;
-      case 1: canvas.SetPixel(2, 2, kPen); break;
+      case 1: canvas.FillRect(2, 2, 3, 3, kPen); break;
       case 2: std::swap(fill, pen); break;
       default: penWidth = 2; break;
     }

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
+#include "array_sizing.h"
 #include "errors.h"
 #include "extended.h"
+#include "prism_ring.h"
 
 namespace tolmek {
 
@@ -37,37 +40,29 @@ void BuildPrism(PrismState& s) {
   if (n < 3) throw std::invalid_argument("a prism needs at least three sides");
   if (n > MaxSideCount()) throw OutOfMemoryError();
   const std::size_t vertexCount = 2 * static_cast<std::size_t>(n) + 2;
-  s.Vertices.resize(vertexCount);
+  SizeForFrame(s.Vertices, vertexCount);
 
-  // The sector and start angles are kept as doubles, but computed from the
-  // extended constants: sigma is the double nearest to 2*pi/n, which a double
-  // division does not always give (n = 6 among others).
-  constexpr std::int32_t kStartAngleDeg = 0;
+  // The sector angle is kept as a double, but computed from the extended
+  // constant: sigma is the double nearest to 2*pi/n, which a double division
+  // does not always give (n = 6 among others). The start angle is 0 degrees,
+  // so the ring's angles are i * sigma.
   const double sigma = static_cast<double>(kTwoPi / static_cast<Extended>(n));
-  const double alpha0 = static_cast<double>(static_cast<Extended>(kStartAngleDeg) * kPi / 180.0L);
 
   const std::int32_t half = s.PrismHeight / 2;  // truncates toward zero
   // 64-bit sums: the centre plus a coordinate or the half height may leave the
   // 32-bit range only for a non-zero centre, which we never set, but stay defined.
   const auto bottomZ = static_cast<std::int32_t>(std::int64_t{s.CentreZ} - half);
   const auto topZ = static_cast<std::int32_t>(std::int64_t{half} + s.CentreZ);
-  const Extended radius = s.Radius;
 
-  for (std::int32_t i = 0; i < n; ++i) {
-    const Extended phi = static_cast<Extended>(i) * sigma + alpha0;
-    Point3& p = s.Vertices[i];
-    p.x = static_cast<std::int32_t>(RoundToInt64(std::sin(phi) * radius) + s.CentreX);
-    p.y = static_cast<std::int32_t>(RoundToInt64(std::cos(phi) * radius) + s.CentreY);
-    p.z = bottomZ;
-  }
-  for (std::int32_t j = n; j < 2 * n; ++j) {
-    s.Vertices[j] = {s.Vertices[j - n].x, s.Vertices[j - n].y, topZ};
-  }
+  const std::span<Point3> bottom(s.Vertices.data(), static_cast<std::size_t>(n));
+  FillRing(bottom, sigma, s.Radius, s.CentreX, s.CentreY, bottomZ);
+  std::transform(bottom.begin(), bottom.end(), s.Vertices.begin() + n,
+                 [topZ](const Point3& p) { return Point3{p.x, p.y, topZ}; });
   s.Vertices[2 * n + 1] = {s.CentreX, s.CentreY, topZ};
   s.Vertices[2 * n] = {s.CentreX, s.CentreY, bottomZ};
 
-  s.Faces.resize(3 * static_cast<std::size_t>(n));
-  s.Normals.resize(s.Faces.size());
+  SizeForFrame(s.Faces, 3 * static_cast<std::size_t>(n));
+  SizeForFrame(s.Normals, s.Faces.size());
   const std::int32_t bottomCentre = 2 * n;
   const std::int32_t topCentre = 2 * n + 1;
   for (std::int32_t k = 0; k < n - 1; ++k) s.Faces[k] = {k, k, k + 1, bottomCentre};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "array_sizing.h"
 #include "extended.h"
 
 namespace tolmek {
@@ -13,7 +14,7 @@ void ConvertViewAngles(PrismState& s) {
 }
 
 void ProjectPoints(PrismState& s) {
-  s.Projected.resize(s.Vertices.size());
+  SizeForFrame(s.Projected, s.Vertices.size());
   const Extended a = s.Azimuth, e = s.Elevation;
   const Extended cosA = std::cos(a), sinA = std::sin(a);
   const Extended cosE = std::cos(e), sinE = std::sin(e);

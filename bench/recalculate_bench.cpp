@@ -1,17 +1,24 @@
-// Time per frame of the whole recalculation painted onto the drawing area,
-// against the clear every frame starts with.
+// What a user waits for: the steady rotation frame (same side count, the angle
+// advancing) and the first frame after a new side count, against clearing the
+// drawing area and a plain memset of its bytes. Each frame case reports its
+// own peak resident memory.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <array>
+#include <chrono>
+#include <cstring>
+#include <fstream>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "draw_prism.h"
 #include "view_pipeline.h"
 
 namespace {
+
+constexpr std::size_t kAreaBytes = std::size_t{tolmek::kAreaWidth} * tolmek::kAreaHeight * sizeof(std::uint32_t);
 
 void ClearArea(benchmark::State& state) {
   const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
@@ -20,31 +27,82 @@ void ClearArea(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas->Words());
     benchmark::ClobberMemory();
   }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kAreaBytes));
 }
 BENCHMARK(ClearArea);
 
-// Peak resident memory of the whole process so far; run after the largest
-// case, it is that case's peak.
+void MemsetArea(benchmark::State& state) {
+  std::vector<std::uint32_t> words(kAreaBytes / sizeof(std::uint32_t));
+  for (auto _ : state) {
+    std::memset(words.data(), 0xFF, kAreaBytes);
+    benchmark::DoNotOptimize(words.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kAreaBytes));
+}
+BENCHMARK(MemsetArea);
+
+// The process's resident peak, reset to the current resident size at the
+// start of a case, so that each case reports its own.
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 double PeakResidentMiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // in kB
+  }
+  return 0;
 }
 
-void Recalculate(benchmark::State& state) {
+tolmek::PrismState Prism(std::int64_t sides) {
   tolmek::PrismState prism;
-  prism.SideCount = static_cast<std::int32_t>(state.range(0));
+  prism.SideCount = static_cast<std::int32_t>(sides);
   prism.Radius = 50;
   prism.PrismHeight = 150;
+  prism.AngleStep = 7;
+  return prism;
+}
+
+// A rotation tick: the same mesh size, the elevation one step further.
+void SteadyFrame(benchmark::State& state) {
+  ResetPeakResident();
+  tolmek::PrismState prism = Prism(state.range(0));
   const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
+  tolmek::Recalculate(prism, *canvas, tolmek::FaceStyle{});
   for (auto _ : state) {
+    prism.ElevationDeg = (prism.ElevationDeg + prism.AngleStep) % 360;
     tolmek::Recalculate(prism, *canvas, tolmek::FaceStyle{});
     benchmark::DoNotOptimize(canvas->Words());
     benchmark::ClobberMemory();
   }
   state.counters["peak_MiB"] = PeakResidentMiB();
 }
-BENCHMARK(Recalculate)->Arg(4)->Arg(100)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// The first frame after "Spracuj udaje" with a new side count: the state comes
+// from the window's default prism of 4 sides, so the arrays are allocated and
+// first touched within the frame. Only the frame is timed.
+void FirstFrame(benchmark::State& state) {
+  ResetPeakResident();
+  const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
+  for (auto _ : state) {
+    tolmek::PrismState prism = Prism(4);
+    tolmek::Recalculate(prism, *canvas, tolmek::FaceStyle{});
+    prism.SideCount = static_cast<std::int32_t>(state.range(0));
+    const auto start = std::chrono::steady_clock::now();
+    tolmek::Recalculate(prism, *canvas, tolmek::FaceStyle{});
+    benchmark::DoNotOptimize(canvas->Words());
+    benchmark::ClobberMemory();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["peak_MiB"] = PeakResidentMiB();
+}
+
+void SideCounts(benchmark::internal::Benchmark* b) {
+  for (std::int64_t sides : {4, 100, 10'000, 100'000, 1'000'000, 10'000'000}) b->Arg(sides);
+  b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(SteadyFrame)->Apply(SideCounts);
+BENCHMARK(FirstFrame)->Apply(SideCounts)->UseManualTime();
 
 // The cost of one tiny polygon (corners within a 3 x 3 pixel box), each one
 // elsewhere and different from the last, outlined with pen width 1.

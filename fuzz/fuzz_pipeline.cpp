@@ -13,6 +13,7 @@
 
 #include "draw_prism.h"
 #include "forwarding_canvas.h"
+#include "prism_ring.h"
 #include "fuzz_expect.h"
 #include "raster_canvas.h"
 #include "raster_math.h"
@@ -74,6 +75,18 @@ void CheckView(const tolmek::PrismState& state) {
   }
 }
 
+// The ring as built (the fast path, centre 0) against the extended path for
+// every vertex.
+void CheckRing(const tolmek::PrismState& state) {
+  const double sigma = tolmek::SectorAngle(state.SideCount);
+  for (std::int32_t i = 0; i < state.SideCount; ++i) {
+    const tolmek::RingOffset expected = tolmek::ExtendedRingOffset(i, sigma, state.Radius);
+    const tolmek::Point3& built = state.Vertices[static_cast<std::size_t>(i)];
+    Expect(built.x == static_cast<std::int32_t>(expected.x) && built.y == static_cast<std::int32_t>(expected.y),
+           "the fast ring equals the extended ring");
+  }
+}
+
 // Only the background, the fill and the outline colour may appear.
 void CheckPixels(const tolmek::Canvas& canvas, const tolmek::FaceStyle& style) {
   const Colour pen = style.fill == tolmek::kBlack ? tolmek::kWhite : tolmek::kBlack;
@@ -103,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckingCanvas canvas(raster);
   tolmek::Recalculate(state, canvas, style);
 
+  CheckRing(state);
   CheckView(state);
   CheckPixels(raster, style);
   return 0;

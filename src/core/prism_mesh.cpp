@@ -9,7 +9,6 @@
 
 #include "array_sizing.h"
 #include "errors.h"
-#include "extended.h"
 #include "prism_ring.h"
 
 namespace tolmek {
@@ -42,11 +41,8 @@ void BuildPrism(PrismState& s) {
   const std::size_t vertexCount = 2 * static_cast<std::size_t>(n) + 2;
   SizeForFrame(s.Vertices, vertexCount);
 
-  // The sector angle is kept as a double, but computed from the extended
-  // constant: sigma is the double nearest to 2*pi/n, which a double division
-  // does not always give (n = 6 among others). The start angle is 0 degrees,
-  // so the ring's angles are i * sigma.
-  const double sigma = static_cast<double>(kTwoPi / static_cast<Extended>(n));
+  // The start angle is 0 degrees, so the ring's angles are i * sigma.
+  const double sigma = SectorAngle(n);
 
   const std::int32_t half = s.PrismHeight / 2;  // truncates toward zero
   // 64-bit sums: the centre plus a coordinate or the half height may leave the
@@ -88,6 +84,10 @@ void CrossProducts(PrismState& s) {
     const Point3& p1 = s.Vertices[face.a];
     const Point3& p2 = s.Vertices[face.b];
     const Point3& p3 = s.Vertices[face.c];
+    if (p1 == p2) {  // e = 0: every product is 0 (the bottom cap, coinciding ring vertices)
+      s.Normals[i] = {};
+      continue;
+    }
     const T ex = T{p2.x} - p1.x, ey = T{p2.y} - p1.y, ez = T{p2.z} - p1.z;
     const T fx = T{p3.x} - p2.x, fy = T{p3.y} - p2.y, fz = T{p3.z} - p2.z;
     s.Normals[i] = {static_cast<double>(ey * fz - ez * fy), static_cast<double>(ez * fx - ex * fz),

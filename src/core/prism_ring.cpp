@@ -97,6 +97,10 @@ Rounded RoundIfClear(double value, double threshold) {
 
 }  // namespace
 
+double SectorAngle(std::int32_t sideCount) {
+  return static_cast<double>(kTwoPi / static_cast<Extended>(sideCount));
+}
+
 RingOffset ExtendedRingOffset(std::int32_t i, double sigma, std::int32_t radius) {
   const Extended phi = static_cast<Extended>(i) * sigma;
   const Extended r = radius;

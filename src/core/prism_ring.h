@@ -11,6 +11,11 @@
 
 namespace tolmek {
 
+// The sector angle 2 pi / n: computed from the extended constant and kept as
+// the double nearest to it, which a double division does not always give
+// (n = 6 among others).
+double SectorAngle(std::int32_t sideCount);
+
 // One ring vertex's offsets from the centre, before the centre is added.
 struct RingOffset {
   std::int64_t x = 0, y = 0;

@@ -18,10 +18,26 @@ void ProjectPoints(PrismState& s) {
   const Extended a = s.Azimuth, e = s.Elevation;
   const Extended cosA = std::cos(a), sinA = std::sin(a);
   const Extended cosE = std::cos(e), sinE = std::sin(e);
+  // Neighbouring vertices often share x and y (the rings of a many-sided
+  // prism on a small radius), or all three: their u, the extended sum that v
+  // is made of, or the whole point are then reused unchanged.
+  Point3 previous;
+  Point2 projected;
+  Extended across = 0;  // x cos A + y sin A of the previous vertex
   for (std::size_t i = 0; i < s.Vertices.size(); ++i) {
-    const Extended x = s.Vertices[i].x, y = s.Vertices[i].y, z = s.Vertices[i].z;
-    s.Projected[i].u = RoundToInt64(y * cosA - x * sinA);
-    s.Projected[i].v = RoundToInt64(z * cosE - (x * cosA + y * sinA) * sinE);
+    const Point3& p = s.Vertices[i];
+    const bool sameXY = i > 0 && p.x == previous.x && p.y == previous.y;
+    if (!sameXY) {
+      const Extended x = p.x, y = p.y;
+      projected.u = RoundToInt64(y * cosA - x * sinA);
+      across = x * cosA + y * sinA;
+    }
+    if (!sameXY || p.z != previous.z) {
+      const Extended z = p.z;
+      projected.v = RoundToInt64(z * cosE - across * sinE);
+    }
+    s.Projected[i] = projected;
+    previous = p;
   }
   FitToImage(s);
   ComputeViewDirection(s);
@@ -52,6 +68,11 @@ void FitToImage(PrismState& s) {
   s.DrawScale = ChooseDrawScale(kx, ky);
 
   const Extended scale = s.DrawScale;
+  if (scale == 1) {
+    // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
+    for (Point2& p : s.Projected) p = {p.u + kAreaWidth / 2, p.v + kAreaHeight / 2};
+    return;
+  }
   for (Point2& p : s.Projected) {
     p.u = RoundToInt64(p.u * scale) + kAreaWidth / 2;
     p.v = RoundToInt64(p.v * scale) + kAreaHeight / 2;

@@ -2,6 +2,7 @@
 // Orthographic projection of the mesh for the current view angles, fitting
 // into the drawing area, and the direction towards the viewer.
 
+#include <cmath>
 #include <cstdint>
 
 #include "prism_state.h"
@@ -36,5 +37,23 @@ void ComputeViewDirection(PrismState& state);
 // unless this is negative; a zero normal is therefore always painted.
 double FacingDot(const Vector3& normal, const Vector3& viewDir);
 inline bool IsFaceVisible(double facingDot) { return !(facingDot < 0); }
+
+// IsFaceVisible(FacingDot(normal, viewDir)), mostly in double arithmetic. Only
+// the sign matters: the double sum is within 3.01 * 2^-53 * S of the exact one
+// (S the sum of the products' magnitudes) and the extended one within
+// 3.01 * 2^-64 * S, so beyond 2^-50 * S (plus room for the rounding of S, and
+// away from subnormal products) all three have the same sign.
+inline bool FacesViewer(const Vector3& normal, const Vector3& viewDir) {
+  // 0 times anything, even NaN, is never below 0: a zero normal always faces.
+  if (normal.x == 0 && normal.y == 0 && normal.z == 0) return true;
+  const double x = normal.x * viewDir.x, y = normal.y * viewDir.y, z = normal.z * viewDir.z;
+  const double dot = x + y + z;
+  const double margin = 0x1p-50 * (std::fabs(x) + std::fabs(y) + std::fabs(z));
+  if (margin > 0x1p-900) {
+    if (dot > margin) return true;
+    if (dot < -margin) return false;
+  }
+  return IsFaceVisible(FacingDot(normal, viewDir));
+}
 
 }  // namespace tolmek

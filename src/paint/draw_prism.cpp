@@ -8,7 +8,7 @@
 namespace tolmek {
 
 bool IsFacePainted(const PrismState& s, std::size_t face) {
-  return IsFaceVisible(FacingDot(s.Normals[face], s.ViewDir));
+  return FacesViewer(s.Normals[face], s.ViewDir);
 }
 
 void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style) {
@@ -19,11 +19,19 @@ void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style) {
     const Point2& p = s.Projected[index];
     return CanvasPoint{p.u, height - p.v};  // v grows upwards, canvas y downwards
   };
+  // Painting the polygon just painted once more changes no pixel. Faces of a
+  // many-sided prism mostly repeat their predecessor's corners, so such
+  // repeats are left out before they cost a call.
+  std::array<CanvasPoint, 4> last;
+  bool anyPainted = false;
   for (std::size_t i = 0; i < s.Faces.size(); ++i) {
     if (!IsFacePainted(s, i)) continue;
     const FaceQuad& f = s.Faces[i];
     const std::array<CanvasPoint, 4> corners{corner(f.a), corner(f.b), corner(f.c), corner(f.d)};
+    if (anyPainted && corners == last) continue;
     canvas.Polygon(corners, style.fill, pen, style.penWidth);
+    last = corners;
+    anyPainted = true;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "raster_capsule.h"
 #include "raster_line.h"
@@ -64,9 +65,15 @@ void RasterCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t ri
   top = std::max<std::int64_t>(top, 0);
   right = std::min<std::int64_t>(right, width_);
   bottom = std::min<std::int64_t>(bottom, height_);
-  const raster::Surface surface = View();
-  const std::uint32_t word = ToWord(colour);
-  for (std::int64_t y = top; y < bottom && left < right; ++y) surface.Span(y, raster::Range{left, right - 1}, word);
+  if (left >= right || top >= bottom) return;
+  // One row word by word, the others copied from it: a copy runs at the speed
+  // of memset, a loop of 32-bit stores several times slower.
+  const auto rowWords = static_cast<std::size_t>(right - left);
+  std::uint32_t* const first = words_.data() + top * width_ + left;
+  std::fill_n(first, rowWords, ToWord(colour));
+  for (std::int64_t y = top + 1; y < bottom; ++y) {
+    std::memcpy(first + (y - top) * width_, first, rowWords * sizeof(std::uint32_t));
+  }
 }
 
 void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,

@@ -22,13 +22,11 @@ struct Agreement {
   double worstError = 0;  // |fast - extended| of a coordinate, in units of 2^-53 |radius|
 };
 
-double SigmaFor(std::int32_t n) { return static_cast<double>(kTwoPi / static_cast<Extended>(n)); }
-
 // The error of the double values is measured on every this many vertices.
 constexpr std::int32_t kErrorSample = 8;
 
 void Compare(std::int32_t n, std::int32_t radius, Agreement& found) {
-  const double sigma = SigmaFor(n);
+  const double sigma = SectorAngle(n);
   std::vector<Point3> ring(static_cast<std::size_t>(n));
   found.fallbacks += FillRing(ring, sigma, radius, 0, 0, 0);
   found.vertices += ring.size();
@@ -105,14 +103,14 @@ class PrismRingTest : public QObject {
   // land on either side, so this one must take the extended path.
   void nearTieTakesExtendedPath() {
     std::vector<Point3> ring(6);
-    QVERIFY(FillRing(ring, SigmaFor(6), 21, 0, 0, -75) >= 1);
+    QVERIFY(FillRing(ring, SectorAngle(6), 21, 0, 0, -75) >= 1);
     QCOMPARE(ring[1], (Point3{18, 10, -75}));
   }
 
   // The centre is added after rounding, in 64 bits, keeping the low 32 bits.
   void centreAndHeight() {
     std::vector<Point3> ring(4);
-    FillRing(ring, SigmaFor(4), 2147483647, 1, -3, 9);
+    FillRing(ring, SectorAngle(4), 2147483647, 1, -3, 9);
     QCOMPARE(ring[0], (Point3{1, 2147483644, 9}));
     QCOMPARE(ring[1], (Point3{-2147483648, -3, 9}));
   }

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include "animation.h"
 #include "draw_prism.h"
 #include "prism_state.h"
 
@@ -60,8 +61,9 @@ class TForm1 : public QMainWindow {
   void Koniec1Click();
   void Oprograme1Click();
 
-  // Advances one animation: interval, angle = counter x step, counter + 1, draw.
-  void AnimationTick(tolmek::toolkit::Timer& timer, std::int32_t& angle, std::int32_t& counter);
+  // One tick of a rotation: the timer takes the typed interval, the angle and
+  // its counter advance, and the prism is drawn.
+  void AnimationTick(tolmek::toolkit::Timer& timer, tolmek::Rotation rotation);
   // Fills the rectangle of the client area's size on a picture's canvas, as
   // the form does for its swatch and drawing area, and shows it.
   void FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour colour);

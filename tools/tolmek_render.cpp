@@ -142,7 +142,7 @@ int Run(const Options& o) {
   if (o.dump) {
     std::vector<std::size_t> painted;
     for (std::size_t i = 0; i < state.Faces.size(); ++i)
-      if (IsFacePainted(state, i)) painted.push_back(i);
+      if (IsFaceVisible(state, i)) painted.push_back(i);
     Dump(state, painted);
   }
   if (o.png) {

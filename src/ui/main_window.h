@@ -1,6 +1,16 @@
 #pragma once
 // The main window: the five fields, the buttons, the palette and slider, the
 // drawing area and the menu, with their handlers.
+//
+// The form's names are the ones its users and tests know it by:
+//   Edit1  angle step per tick      Edit4  tick interval (ms)    Edit2  radius
+//   Edit3  number of sides          Edit5  height
+//   Button1 "Spracuj udaje" (read the fields, draw)   Button2 "Rotuj horizontalne" (Timer1: elevation)
+//   Button4 "Rotuj vertikalne" (Timer2: azimuth)      Button3 "Ukonci rotaciu" (stop both)
+//   Image1 drawing area   Image2 palette picture   Image3 fill-colour swatch
+//   TrackBar1 outline width 1-6   Memo1 free text box   Label1-9 captions
+//   Subor1/Koniec1 "Subor"/"Koniec" (quit)   Pomoc1/Oprograme1 "Pomoc"/"O programe" (About window)
+// Handlers are named after their control and event (Button1Click, Timer1Timer).
 
 #include <QMainWindow>
 

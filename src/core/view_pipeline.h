@@ -3,6 +3,7 @@
 // into the drawing area, and the direction towards the viewer.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "prism_state.h"
@@ -33,17 +34,20 @@ double ChooseDrawScale(double kx, double ky);
 // ViewDir = (cos E cos A, cos E sin A, sin E), pointing towards the viewer.
 void ComputeViewDirection(PrismState& state);
 
-// Normal . ViewDir at extended precision, stored as a double. A face is painted
-// unless this is negative; a zero normal is therefore always painted.
+// Normal . ViewDir at extended precision, stored as a double.
 double FacingDot(const Vector3& normal, const Vector3& viewDir);
-inline bool IsFaceVisible(double facingDot) { return !(facingDot < 0); }
 
-// IsFaceVisible(FacingDot(normal, viewDir)), mostly in double arithmetic. Only
-// the sign matters: the double sum is within 3.01 * 2^-53 * S of the exact one
-// (S the sum of the products' magnitudes) and the extended one within
-// 3.01 * 2^-64 * S, so beyond 2^-50 * S (plus room for the rounding of S, and
-// away from subnormal products) all three have the same sign.
-inline bool FacesViewer(const Vector3& normal, const Vector3& viewDir) {
+// Whether face i is painted: its FacingDot is not negative, so a face seen
+// edge-on, and every face with a zero normal, is painted.
+//
+// Only the sign matters, and double arithmetic mostly settles it: the double
+// sum is within 3.01 * 2^-53 * S of the exact one (S the sum of the products'
+// magnitudes) and the extended one within 3.01 * 2^-64 * S, so beyond
+// 2^-50 * S (room for the rounding of S too, and away from subnormal
+// products) all three have the same sign.
+inline bool IsFaceVisible(const PrismState& state, std::size_t face) {
+  const Vector3& normal = state.Normals[face];
+  const Vector3& viewDir = state.ViewDir;
   // 0 times anything, even NaN, is never below 0: a zero normal always faces.
   if (normal.x == 0 && normal.y == 0 && normal.z == 0) return true;
   const double x = normal.x * viewDir.x, y = normal.y * viewDir.y, z = normal.z * viewDir.z;
@@ -53,7 +57,7 @@ inline bool FacesViewer(const Vector3& normal, const Vector3& viewDir) {
     if (dot > margin) return true;
     if (dot < -margin) return false;
   }
-  return IsFaceVisible(FacingDot(normal, viewDir));
+  return !(FacingDot(normal, viewDir) < 0);
 }
 
 }  // namespace tolmek

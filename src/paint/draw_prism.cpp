@@ -15,16 +15,17 @@ void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style) {
     const Point2& p = s.Projected[index];
     return CanvasPoint{p.u, height - p.v};  // v grows upwards, canvas y downwards
   };
-  // Painting the polygon just painted once more changes no pixel. Faces of a
-  // many-sided prism mostly repeat their predecessor's corners, so such
-  // repeats are left out before they cost a call.
+  // Painting the polygon just painted once more changes no pixel, whether or
+  // not its face is visible. Faces of a many-sided prism mostly repeat their
+  // predecessor's corners, so such repeats are left out first, before their
+  // normals are even read.
   std::array<CanvasPoint, 4> last;
   bool anyPainted = false;
   for (std::size_t i = 0; i < s.Faces.size(); ++i) {
-    if (!IsFaceVisible(s, i)) continue;
     const FaceQuad& f = s.Faces[i];
     const std::array<CanvasPoint, 4> corners{corner(f.a), corner(f.b), corner(f.c), corner(f.d)};
     if (anyPainted && corners == last) continue;
+    if (!IsFaceVisible(s, i)) continue;
     canvas.Polygon(corners, style.fill, pen, style.penWidth);
     last = corners;
     anyPainted = true;

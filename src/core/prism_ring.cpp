@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "extended.h"
 
@@ -60,39 +61,52 @@ constexpr double kS3 = -1.0 / 6, kS5 = 1.0 / 120, kS7 = -1.0 / 5040, kS9 = 1.0 /
 constexpr double kC2 = -1.0 / 2, kC4 = 1.0 / 24, kC6 = -1.0 / 720, kC8 = 1.0 / 40320, kC10 = -1.0 / 3628800,
                  kC12 = 1.0 / 479001600, kC14 = -1.0 / 87178291200, kC16 = 1.0 / 20922789888000;
 
-double RoundHalfEven(double x) { return x + kRoundShift - kRoundShift; }
+// Two lanes of doubles, so the plain x86-64 vector unit computes two ring
+// vertices at once with exactly the scalar operations of each.
+using Double2 = double __attribute__((vector_size(16)));
+using Bits2 = std::int64_t __attribute__((vector_size(16)));
+
+constexpr std::int64_t kSignBit = std::numeric_limits<std::int64_t>::min();
+
+Double2 Abs(Double2 x) { return reinterpret_cast<Double2>(reinterpret_cast<Bits2>(x) & ~kSignBit); }
+
+// Lane by lane: where mask is all ones, a, else b.
+Double2 Select(Bits2 mask, Double2 a, Double2 b) {
+  return reinterpret_cast<Double2>((reinterpret_cast<Bits2>(a) & mask) | (reinterpret_cast<Bits2>(b) & ~mask));
+}
+
+// Negates the lanes where mask is all ones; exact, as a product with -1 is.
+Double2 NegateWhere(Bits2 mask, Double2 x) {
+  return reinterpret_cast<Double2>(reinterpret_cast<Bits2>(x) ^ (mask & kSignBit));
+}
 
 // The top 21 of sigma's 53 significant bits.
 double TopBits(double sigma) {
   return std::bit_cast<double>(std::bit_cast<std::uint64_t>(sigma) & ~((std::uint64_t{1} << 32) - 1));
 }
 
-SinCos SinCosOf(double i, double sigmaHigh, double sigmaLow) {
-  const double high = i * sigmaHigh;  // exact
-  const double low = i * sigmaLow;
-  const double k = RoundHalfEven((high + low) * kTwoOverPi);
-  const double x = ((high - k * kHalfPi1) - k * kHalfPi2) + (low - k * kHalfPi3);
-  const double z = x * x;
-  const double s = x + x * z * (kS3 + z * (kS5 + z * (kS7 + z * (kS9 + z * (kS11 + z * (kS13 + z * kS15))))));
-  const double c =
+struct SinCos2 {
+  Double2 sin, cos;
+};
+
+SinCos2 SinCosOf(Double2 i, double sigmaHigh, double sigmaLow) {
+  const Double2 high = i * sigmaHigh;  // exact
+  const Double2 low = i * sigmaLow;
+  // k = P / (pi/2) rounded to an integer; the shifted sum holds k in its low bits.
+  const Double2 shifted = (high + low) * kTwoOverPi + kRoundShift;
+  const Double2 k = shifted - kRoundShift;
+  const Bits2 quadrant = reinterpret_cast<Bits2>(shifted) & 3;
+  const Double2 x = ((high - k * kHalfPi1) - k * kHalfPi2) + (low - k * kHalfPi3);
+  const Double2 z = x * x;
+  const Double2 s = x + x * z * (kS3 + z * (kS5 + z * (kS7 + z * (kS9 + z * (kS11 + z * (kS13 + z * kS15))))));
+  const Double2 c =
       1.0 + z * (kC2 + z * (kC4 + z * (kC6 + z * (kC8 + z * (kC10 + z * (kC12 + z * (kC14 + z * kC16)))))));
   // Quadrant k mod 4: (sin, cos) of P is (s, c), (c, -s), (-s, -c) or (-c, s).
-  const auto quadrant = static_cast<std::int32_t>(k) & 3;
-  const bool swap = (quadrant & 1) != 0;
-  const double sinSign = (quadrant & 2) != 0 ? -1.0 : 1.0;
-  const double cosSign = ((quadrant + 1) & 2) != 0 ? -1.0 : 1.0;
-  return {sinSign * (swap ? c : s), cosSign * (swap ? s : c)};
-}
-
-// The rounded integer of value when every number within the error bound of it
-// rounds the same way; otherwise nothing.
-struct Rounded {
-  double integer;
-  bool sure;
-};
-Rounded RoundIfClear(double value, double threshold) {
-  const double integer = RoundHalfEven(value);
-  return {integer, std::fabs(value - integer) < threshold};
+  const Bits2 none{0, 0};
+  const Bits2 swap = (quadrant & 1) != none;
+  const Bits2 sinNegative = (quadrant & 2) != none;
+  const Bits2 cosNegative = ((quadrant + 1) & 2) != none;
+  return {NegateWhere(sinNegative, Select(swap, c, s)), NegateWhere(cosNegative, Select(swap, s, c))};
 }
 
 }  // namespace
@@ -109,7 +123,8 @@ RingOffset ExtendedRingOffset(std::int32_t i, double sigma, std::int32_t radius)
 
 SinCos RingSinCos(std::int32_t i, double sigma) {
   const double high = TopBits(sigma);
-  return SinCosOf(i, high, sigma - high);
+  const SinCos2 both = SinCosOf(Double2{1.0, 1.0} * i, high, sigma - high);
+  return {both.sin[0], both.cos[0]};
 }
 
 std::size_t FillRing(std::span<Point3> ring, double sigma, std::int32_t radius, std::int32_t centreX,
@@ -120,18 +135,25 @@ std::size_t FillRing(std::span<Point3> ring, double sigma, std::int32_t radius, 
   const double sigmaLow = sigma - sigmaHigh;
   std::size_t fallbacks = 0;
   const auto n = static_cast<std::int32_t>(ring.size());
-  for (std::int32_t i = 0; i < n; ++i) {
-    const SinCos sc = SinCosOf(i, sigmaHigh, sigmaLow);
-    const Rounded x = RoundIfClear(sc.sin * r, threshold);
-    const Rounded y = RoundIfClear(sc.cos * r, threshold);
-    RingOffset offset{static_cast<std::int64_t>(x.integer), static_cast<std::int64_t>(y.integer)};
-    if (!(x.sure && y.sure)) {
-      const RingOffset exact = ExtendedRingOffset(i, sigma, radius);
-      if (!x.sure) offset.x = exact.x, ++fallbacks;
-      if (!y.sure) offset.y = exact.y, ++fallbacks;
+  // Two vertices a step; for odd n the last step's second lane is dropped.
+  for (std::int32_t first = 0; first < n; first += 2) {
+    const SinCos2 sc = SinCosOf(Double2{0.0, 1.0} + first, sigmaHigh, sigmaLow);
+    const Double2 xs = sc.sin * r, ys = sc.cos * r;
+    // Rounded to integers, ties to even (exact for values below 2^51).
+    const Double2 xRounded = (xs + kRoundShift) - kRoundShift, yRounded = (ys + kRoundShift) - kRoundShift;
+    // Sure where every value within the error bound rounds to the same integer.
+    const Bits2 xSure = Abs(xs - xRounded) < threshold, ySure = Abs(ys - yRounded) < threshold;
+    for (std::int32_t lane = 0; lane < 2 && first + lane < n; ++lane) {
+      const std::int32_t i = first + lane;
+      RingOffset offset{static_cast<std::int64_t>(xRounded[lane]), static_cast<std::int64_t>(yRounded[lane])};
+      if (!(xSure[lane] && ySure[lane])) {
+        const RingOffset exact = ExtendedRingOffset(i, sigma, radius);
+        if (!xSure[lane]) offset.x = exact.x, ++fallbacks;
+        if (!ySure[lane]) offset.y = exact.y, ++fallbacks;
+      }
+      // 64-bit sums, then the low 32 bits, as the model's Round keeps them.
+      ring[i] = {static_cast<std::int32_t>(offset.x + centreX), static_cast<std::int32_t>(offset.y + centreY), z};
     }
-    // 64-bit sums, then the low 32 bits, as the model's Round keeps them.
-    ring[i] = {static_cast<std::int32_t>(offset.x + centreX), static_cast<std::int32_t>(offset.y + centreY), z};
   }
   return fallbacks;
 }

@@ -10,6 +10,7 @@
 
 #include "errors.h"
 #include "prism_mesh.h"
+#include "view_pipeline.h"
 
 using namespace tolmek;
 
@@ -152,6 +153,29 @@ class PrismMeshTest : public QObject {
     QCOMPARE(s.Normals[8], (Vector3{4611686011984936960.0, 4611686011984936960.0, 0}));
     // Top cap: e x f = R^2 = 2^62 - 2^32 + 1 exactly, stored as 2^62 - 2^32.
     QCOMPARE(std::bit_cast<std::uint64_t>(s.Normals[4].z), std::bit_cast<std::uint64_t>(4611686014132420608.0));
+  }
+
+  // Frames of one size reuse their arrays (no allocation, no page faults); a
+  // frame that needs much less than they hold gives the memory back.
+  void arraysKeptForOneSizeGivenBackForMuchLess() {
+    PrismState s = Prism(300000, 50, 150);
+    ProjectPoints(s);
+    const Point3* vertices = s.Vertices.data();
+    const FaceQuad* faces = s.Faces.data();
+    const Vector3* normals = s.Normals.data();
+    const Point2* projected = s.Projected.data();
+    BuildPrism(s);
+    ProjectPoints(s);
+    QCOMPARE(s.Vertices.data(), vertices);
+    QCOMPARE(s.Faces.data(), faces);
+    QCOMPARE(s.Normals.data(), normals);
+    QCOMPARE(s.Projected.data(), projected);
+    s.SideCount = 4;
+    BuildPrism(s);
+    ProjectPoints(s);
+    QVERIFY(s.Vertices.capacity() < 100 && s.Faces.capacity() < 100);
+    QVERIFY(s.Normals.capacity() < 100 && s.Projected.capacity() < 100);
+    QCOMPARE(s.Vertices, Prism(4, 50, 150).Vertices);
   }
 
   void refusesMeshThatCannotFit() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "raster_capsule.h"
+#include "raster_wide_pen.h"
 #include "raster_line.h"
 #include "raster_math.h"
 
@@ -85,8 +85,8 @@ void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColo
     corners = ClampedToLimit(corners);
     box = BoundingBox(corners);
   }
-  // A one-pixel outline stays within the box; a wide one reaches half its width beyond.
-  const std::int64_t reach = penWidth == 1 ? 0 : (penWidth + 1) / 2;
+  // A one-pixel outline stays within the box; a wide one reaches a little beyond.
+  const std::int64_t reach = penWidth == 1 ? 0 : raster::WidePenReach(penWidth);
   if (box.right + reach < 0 || box.left - reach >= width_ || box.bottom + reach < 0 || box.top - reach >= height_) {
     return;
   }
@@ -99,7 +99,7 @@ void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColo
   if (penWidth == 1) {
     raster::PaintThinOutline(surface, corners, pen);
   } else {
-    raster::PaintWideOutline(surface, corners, penWidth, pen);
+    raster::PaintWideOutline(surface, corners, penWidth, pen, filler_);
   }
 }
 

@@ -71,7 +71,7 @@ void RasterCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t ri
 
 void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
                            int penWidth) {
-  if (corners.empty()) return;
+  if (corners.size() < 2) return;  // a lone corner is no polygon
   penWidth = std::clamp(penWidth, 1, raster::kMaxWidePen);
   if (RepeatsLastPolygon(corners, fillColour, penColour, penWidth)) return;
   last_.corners.assign(corners.begin(), corners.end());

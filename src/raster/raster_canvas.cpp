@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-#include "raster_wide_pen.h"
 #include "raster_line.h"
 #include "raster_math.h"
+#include "raster_wide_pen.h"
 
 namespace tolmek {
 

@@ -176,9 +176,7 @@ class RasterCanvasTest : public QObject {
   void outlineOverFillAndDegenerateShapes() {
     QFETCH(Corners, corners);
     QFETCH(QStringList, expected);
-    RasterCanvas canvas = CanvasLike(expected);
-    canvas.Polygon(corners, kFill, kPen, 1);
-    QCOMPARE(Picture(canvas), expected);
+    QCOMPARE(PaintedPolygon(corners, 1, expected), expected);
   }
 
   // Painting a polygon again straight after itself is skipped; anything in

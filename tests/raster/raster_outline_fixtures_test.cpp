@@ -42,10 +42,7 @@ class RasterOutlineFixturesTest : public QObject {
     QFETCH(Corners, corners);
     QFETCH(int, penWidth);
     QFETCH(QStringList, expected);
-    RasterCanvas canvas = CanvasLike(expected);
-    // The pen's colour does not matter: '#' stands for it.
-    canvas.Polygon(corners, kFill, kPen, penWidth);
-    QCOMPARE(Picture(canvas), expected);
+    QCOMPARE(PaintedPolygon(corners, penWidth, expected), expected);  // '#' stands for any pen colour
   }
 };
 

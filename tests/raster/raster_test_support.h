@@ -44,6 +44,13 @@ inline RasterCanvas CanvasLike(const QStringList& picture) {
   return RasterCanvas(static_cast<int>(picture.front().size()), static_cast<int>(picture.size()));
 }
 
+// The picture of one polygon painted on a fresh canvas the size of like.
+inline QStringList PaintedPolygon(const Corners& corners, int penWidth, const QStringList& like) {
+  RasterCanvas canvas = CanvasLike(like);
+  canvas.Polygon(corners, kFill, kPen, penWidth);
+  return Picture(canvas);
+}
+
 // A bare surface for one scan converter: '#' where it painted, '.' elsewhere.
 class Grid {
  public:

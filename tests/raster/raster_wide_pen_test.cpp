@@ -43,9 +43,7 @@ class RasterWidePenTest : public QObject {
     QFETCH(Corners, corners);
     QFETCH(int, penWidth);
     QFETCH(QStringList, expected);
-    RasterCanvas canvas = CanvasLike(expected);
-    canvas.Polygon(corners, kFill, kPen, penWidth);
-    QCOMPARE(Picture(canvas), expected);
+    QCOMPARE(PaintedPolygon(corners, penWidth, expected), expected);
   }
 
   // A band's offsets depend only on the edge's direction, and stamps far
@@ -96,9 +94,7 @@ class RasterWidePenTest : public QObject {
     QFETCH(CanvasPoint, b);
     QFETCH(int, penWidth);
     QFETCH(QStringList, expected);
-    RasterCanvas canvas = CanvasLike(expected);
-    canvas.Polygon(Corners{a, b}, kFill, kPen, penWidth);
-    QCOMPARE(Picture(canvas), expected);
+    QCOMPARE(PaintedPolygon(Corners{a, b}, penWidth, expected), expected);
   }
 };
 

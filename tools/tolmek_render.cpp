@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tolmek-render [--angle-step TEXT] [--interval TEXT] [--radius TEXT] [--sides TEXT] [--height TEXT]\n"
     "                     [--azimuth DEG] [--elevation DEG] [--fill RRGGBB] [--pen N] [--frames K] [--dump]\n"
-    "                     [--png FILE]\n";
+    "                     [--png FILE] [--version]\n";
 
 struct Options {
   ParameterTexts texts;
@@ -72,6 +72,10 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (flag == "--help" || flag == "-h") {
       std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
+    if (flag == "--version") {
+      std::printf("tolmek-render %s\n", TOLMEK_VERSION);
       std::exit(0);
     }
     if (i + 1 >= argc) Fail(flag.rfind("--", 0) == 0 ? flag + " needs a value" : "unknown option " + flag);

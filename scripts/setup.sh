@@ -10,6 +10,9 @@ packages=(
   clang libclang-rt-dev  # the fuzz targets
   llvm                   # llvm-symbolizer: fuzz reports with file and line
   xvfb xauth xdotool imagemagick  # trying the real window without a screen
+  x11-utils              # xprop: the window titles the X server holds
+  dpkg-dev               # dpkg-shlibdeps: the package's dependencies
+  desktop-file-utils appstream  # validating the desktop entry and metadata
 )
 
 missing=()

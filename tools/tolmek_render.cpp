@@ -27,6 +27,7 @@ constexpr const char* kUsage =
     "usage: tolmek-render [--angle-step TEXT] [--interval TEXT] [--radius TEXT] [--sides TEXT] [--height TEXT]\n"
     "                     [--azimuth DEG] [--elevation DEG] [--fill RRGGBB] [--pen N]\n"
     "                     [--frames K] [--rotation horizontal|vertical|both] [--dump] [--png FILE]\n"
+    "                     [--version]\n"
     "Draws as \"Spracuj udaje\" does at the given view angles, then K ticks of the rotation\n"
     "(default horizontal; both: each tick turns the elevation, then the azimuth), with the\n"
     "tick counters starting where the window's do (elevation 30, azimuth 0).\n";
@@ -84,6 +85,10 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (flag == "--help" || flag == "-h") {
       std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
+    if (flag == "--version") {
+      std::printf("tolmek-render %s\n", TOLMEK_VERSION);
       std::exit(0);
     }
     if (i + 1 >= argc) Fail(flag.rfind("--", 0) == 0 ? flag + " needs a value" : "unknown option " + flag);

@@ -6,8 +6,9 @@
 namespace tolmek::toolkit {
 
 Application::Application(int& argc, char** argv, const QString& title) : QApplication(argc, argv) {
+  // Only the name: a display name would make Qt append " — Tolmek" to every
+  // window title the window manager shows, the About window's included.
   setApplicationName(title);
-  setApplicationDisplayName(title);
   RegisterTahoma();
   setFont(TahomaFont(11));
 }

@@ -1,19 +1,23 @@
 #pragma once
-// A label as the forms place them: named, at a fixed place, its text drawn
-// from the top-left corner.
+// A label as the forms place them: named, at a fixed top-left corner, its text
+// drawn from that corner, and sized to its text from there, so the whole text
+// shows whatever the font; a font set later sizes it again.
 
 #include <QLabel>
-#include <QRect>
+#include <QPoint>
 #include <QString>
 
 namespace tolmek::toolkit {
 
-inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setGeometry(geometry);
-  return label;
-}
+class Label : public QLabel {
+ public:
+  Label(QWidget* parent, const char* name, const QString& text, QPoint topLeft);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void FitToText();
+};
 
 }  // namespace tolmek::toolkit

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include <new>
@@ -12,8 +14,10 @@ namespace tolmek::toolkit {
 namespace {
 
 void RunCentred(QMessageBox& box) {
-  box.setWindowTitle(QGuiApplication::applicationDisplayName());
+  box.setWindowTitle(QGuiApplication::applicationName());
   box.setStandardButtons(QMessageBox::Ok);
+  // The platform theme may give standard buttons an icon; the boxes show a plain OK.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = box.frameGeometry();

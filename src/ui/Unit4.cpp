@@ -8,7 +8,7 @@
 #include "form_geometry.h"
 #include "label.h"
 
-using tolmek::toolkit::MakeLabel;
+using tolmek::toolkit::Label;
 
 namespace {
 
@@ -19,10 +19,10 @@ const QRect kOuterGeometry(0, 0, 519, 299);
 
 TForm4::TForm4(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      Label1(MakeLabel(this, "Label1", QStringLiteral("Autor programu:"), QRect(48, 40, 108, 18))),
-      Label2(MakeLabel(this, "Label2", QStringLiteral("Ivo Tolmek"), QRect(48, 72, 160, 34))),
-      Label3(MakeLabel(this, "Label3", QStringLiteral("3A"), QRect(48, 120, 27, 16))),
-      Label4(MakeLabel(this, "Label4", QStringLiteral("Verzia 1.0"), QRect(48, 160, 48, 13))),
+      Label1(new Label(this, "Label1", QStringLiteral("Autor programu:"), {48, 40})),
+      Label2(new Label(this, "Label2", QStringLiteral("Ivo Tolmek"), {48, 72})),
+      Label3(new Label(this, "Label3", QStringLiteral("3A"), {48, 120})),
+      Label4(new Label(this, "Label4", QStringLiteral("Verzia 1.0"), {48, 160})),
       Image1(new tolmek::JpegPictureView(tolmek::AboutPictureJpeg(), this)) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("O programe..."));

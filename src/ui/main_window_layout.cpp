@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "button.h"
 #include "label.h"
 #include "main_window.h"
 #include "palette_picture.h"
@@ -26,8 +27,8 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
   return control;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height, const char* text) {
-  return tolmek::toolkit::MakeLabel(parent, name, QLatin1String(text), {left, top, width, height});
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const char* text) {
+  return new tolmek::toolkit::Label(parent, name, QLatin1String(text), {left, top});
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text) {
@@ -41,7 +42,7 @@ PictureBox* MakePicture(QWidget* parent, const char* name, int left, int top, in
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, int top, const char* text) {
-  return Place(new QPushButton(QLatin1String(text), parent), name, 144, top, 100, 30);
+  return tolmek::toolkit::MakeButton(parent, name, QLatin1String(text), {144, top, 100, 30});
 }
 
 }  // namespace
@@ -51,25 +52,25 @@ void TForm1::CreateControls() {
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
 
-  Label1 = MakeLabel(client, "Label1", 48, 16, 97, 13, "Zadaj  uhol otacania");
+  Label1 = MakeLabel(client, "Label1", 48, 16, "Zadaj  uhol otacania");
   Edit1 = MakeEdit(client, "Edit1", 152, 8, "1");
-  Label6 = MakeLabel(client, "Label6", 56, 48, 90, 13, "Rychlost rotovania");
+  Label6 = MakeLabel(client, "Label6", 56, 48, "Rychlost rotovania");
   Edit4 = MakeEdit(client, "Edit4", 152, 40, "10");
-  Label7 = MakeLabel(client, "Label7", 8, 72, 61, 13, "Paleta farieb");
-  Label2 = MakeLabel(client, "Label2", 104, 80, 38, 13, "Polomer");
+  Label7 = MakeLabel(client, "Label7", 8, 72, "Paleta farieb");
+  Label2 = MakeLabel(client, "Label2", 104, 80, "Polomer");
   Edit2 = MakeEdit(client, "Edit2", 152, 72, "50");
   Image2 = MakePicture(client, "Image2", 24, 96, tolmek::kPaletteWidth, tolmek::kPaletteHeight);
   tolmek::DrawPalette(Image2->Canvas());
-  Label3 = MakeLabel(client, "Label3", 88, 112, 55, 13, "Pocet stran");
+  Label3 = MakeLabel(client, "Label3", 88, 112, "Pocet stran");
   Edit3 = MakeEdit(client, "Edit3", 152, 104, "4");
-  Label9 = MakeLabel(client, "Label9", 80, 144, 67, 13, "Vyska tolmeka");
+  Label9 = MakeLabel(client, "Label9", 80, 144, "Vyska tolmeka");
   Edit5 = MakeEdit(client, "Edit5", 152, 136, "150");
   Button1 = MakeButton(client, "Button1", 185, "Spracuj udaje");
   Button2 = MakeButton(client, "Button2", 224, "Rotuj horizontalne");
   Button4 = MakeButton(client, "Button4", 264, "Rotuj vertikalne");
   Button3 = MakeButton(client, "Button3", 304, "Ukonci rotaciu");
-  Label4 = MakeLabel(client, "Label4", 8, 344, 63, 13, "Farba vyplne");
-  Label5 = MakeLabel(client, "Label5", 88, 344, 60, 13, "Hrubka ciary");
+  Label4 = MakeLabel(client, "Label4", 8, 344, "Farba vyplne");
+  Label5 = MakeLabel(client, "Label5", 88, 344, "Hrubka ciary");
   Image3 = MakePicture(client, "Image3", 16, 368, 41, 41);
 
   TrackBar1 = Place(new QSlider(Qt::Horizontal, client), "TrackBar1", 72, 368, 89, 33);
@@ -82,6 +83,7 @@ void TForm1::CreateControls() {
   Memo1 = Place(new QPlainTextEdit(client), "Memo1", 24, 416, 201, 137);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setToolTip(QString());
+  Memo1->setTabChangesFocus(true);  // a form's memo keeps no tabs: Tab moves on
 
   Image1 = MakePicture(client, "Image1", 248, 24, tolmek::kAreaWidth, tolmek::kAreaHeight);
 
@@ -91,7 +93,7 @@ void TForm1::CreateControls() {
   Timer2->setObjectName(QStringLiteral("Timer2"));
 
   // Tab order: Edit1, Edit2, Edit3, Button1, Button2, Button3, TrackBar1,
-  // Edit4, Memo1, Edit5, Button4.
+  // Edit4, Memo1, Edit5, Button4, and round to Edit1.
   QWidget* const order[] = {Edit1, Edit2, Edit3, Button1, Button2, Button3, TrackBar1, Edit4, Memo1, Edit5, Button4};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,13 @@ class TolmekRenderTest : public QObject {
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QStringLiteral("message: Uhol otacania musi byt vetcsi ako 0, uhol bol nastaveny na 1\n"
                                      "error: 'abc' is not a valid integer value\n"));
+  }
+
+  void versionIsTheProjectVersion() {
+    const Run run = Render({"--version"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("tolmek-render " TOLMEK_VERSION "\n"));
+    QVERIFY(QStringLiteral(TOLMEK_VERSION).contains(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+"))));
   }
 
   void badOptions_data() {

@@ -49,7 +49,7 @@ class ExtremesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Tolmek")); }
+  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tolmek")); }
 
   void everyFieldAtOneValue_data() {
     QTest::addColumn<QString>("text");

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "colour.h"
@@ -19,7 +20,7 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Tolmek")); }
+  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tolmek")); }
 
   void startState() {
     TForm1 form;
@@ -81,6 +82,7 @@ class MainWindowTest : public QObject {
     for (const SeenBox& box : closer.Boxes()) {
       QCOMPARE(box.icon, QMessageBox::NoIcon);
       QCOMPARE(box.title, QStringLiteral("Tolmek"));
+      QVERIFY(!box.okHasIcon);
     }
     QCOMPARE(form.State().Radius, 20);
     QCOMPARE(form.Edit2->text(), QStringLiteral("19"));  // the field keeps what was typed
@@ -104,6 +106,60 @@ class MainWindowTest : public QObject {
     QVERIFY(!form.Button2->isEnabled());
     QVERIFY(!form.Button4->isEnabled());
     QCOMPARE(PaintedPixels(form), 0);
+  }
+
+  // Tab from the memo moves on, and the order goes all the way round.
+  void tabGoesRoundThroughMemo() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Button1->click();  // enables Button4, the last in the order
+    form.Memo1->setFocus();
+    for (QWidget* next : std::initializer_list<QWidget*>{form.Edit5, form.Button4, form.Edit1}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(form.Edit1, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form.Button4);
+    QVERIFY(form.Memo1->toPlainText().isEmpty());
+  }
+
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    for (const char* button : {"Button1", "Button2", "Button3", "Button4"}) {
+      QTest::addRow("%s Return", button) << button << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+      QTest::addRow("%s keypad Enter", button) << button << int(Qt::Key_Enter)
+                                               << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* pressed = form.findChild<QPushButton*>(button);
+    pressed->setEnabled(true);
+    pressed->setFocus();
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    QTest::keyClick(pressed, Qt::Key(key), modifiers);
+    QCOMPARE(clicks.size(), 1);
+  }
+
+  void enterInAnEditDoesNothing() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Edit1->setFocus();
+    QSignalSpy clicks(form.Button1, &QPushButton::clicked);
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    QTest::keyClick(form.Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicks.size(), 0);
+    QCOMPARE(PaintedPixels(form), 0);
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
   }
 
   void trailingBlankIsAnError() {

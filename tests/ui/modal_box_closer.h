@@ -1,9 +1,10 @@
 #pragma once
-// Answers the modal message boxes a test provokes: records each box's text and
-// icon, optionally runs a check while the box is still open, then presses OK.
+// Answers the modal message boxes a test provokes: records each box's text,
+// icon, title and whether its OK button carries an icon, optionally runs a check while the box is still open, then presses OK.
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -13,6 +14,7 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon;
   QString title;
+  bool okHasIcon;
 };
 
 class ModalBoxCloser {
@@ -36,7 +38,7 @@ class ModalBoxCloser {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || answering_) return;
     answering_ = true;
-    boxes_.push_back({box->text(), box->icon(), box->windowTitle()});
+    boxes_.push_back({box->text(), box->icon(), box->windowTitle(), !box->button(QMessageBox::Ok)->icon().isNull()});
     if (whileOpen_) whileOpen_();
     box->button(QMessageBox::Ok)->click();
     answering_ = false;

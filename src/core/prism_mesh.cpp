@@ -1,13 +1,13 @@
 #include "prism_mesh.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "errors.h"
 #include "extended.h"
+#include "memory_limits.h"
+#include "view_pipeline.h"
 
 namespace tolmek {
 
@@ -18,24 +18,39 @@ std::uint64_t MeshBytes(std::int64_t sideCount) {
   return vertices * (sizeof(Point3) + sizeof(Point2)) + faces * (sizeof(FaceQuad) + sizeof(Vector3));
 }
 
-std::int32_t MaxSideCount() {
-  // Indices of the 2n + 2 vertices must fit a signed 32-bit face index.
-  constexpr std::int64_t kIndexBound = (std::int64_t{1} << 30) - 1;
-  const long pages = sysconf(_SC_PHYS_PAGES);
-  const long pageSize = sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || pageSize <= 0) return static_cast<std::int32_t>(kIndexBound);
-  // Half of the physical memory: the rest stays for the system, and a rebuild
-  // briefly holds the old and the new arrays together.
-  const std::uint64_t budget = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 2;
+std::uint64_t FrameBytes(std::int64_t sideCount) {
+  constexpr std::uint64_t kPictureBytes = std::uint64_t{kAreaWidth} * kAreaHeight * sizeof(std::uint32_t);
+  return MeshBytes(sideCount) + kPictureBytes;
+}
+
+std::int64_t HeldSides(const PrismState& s) {
+  const auto byVertices = static_cast<std::int64_t>(std::min(s.Vertices.capacity(), s.Projected.capacity()));
+  const auto byFaces = static_cast<std::int64_t>(std::min(s.Faces.capacity(), s.Normals.capacity()));
+  return std::max<std::int64_t>(0, std::min((byVertices - 2) / 2, byFaces / 3));
+}
+
+std::int32_t MaxSideCount(std::uint64_t headroomBytes, std::int64_t heldSides) {
+  // A quarter stays for the window, the toolkit and the allocator's own books.
+  const std::uint64_t budget = headroomBytes / 4 * 3;
   const std::uint64_t bytesPerSide = MeshBytes(2) - MeshBytes(1);
-  const auto byMemory = static_cast<std::int64_t>(budget / bytesPerSide);
-  return static_cast<std::int32_t>(std::min(kIndexBound, byMemory));
+  const auto sidesIn = [&](std::uint64_t bytes) {
+    const std::uint64_t fixed = FrameBytes(0);
+    return bytes <= fixed ? std::int64_t{0}
+                          : static_cast<std::int64_t>(std::min<std::uint64_t>((bytes - fixed) / bytesPerSide,
+                                                                               kMaxIndexableSides));
+  };
+  const std::int64_t held = std::clamp<std::int64_t>(heldSides, 0, kMaxIndexableSides);
+  // Growing arrays hold the old ones while the new are filled: only the
+  // headroom counts. Up to the held size, the held bytes count as well.
+  const std::int64_t growing = sidesIn(budget);
+  const std::int64_t reusing = std::min(held, sidesIn(budget + std::min(MeshBytes(held), kNoLimit - budget)));
+  return static_cast<std::int32_t>(std::max(growing, reusing));
 }
 
 void BuildPrism(PrismState& s) {
   const std::int32_t n = s.SideCount;
   if (n < 3) throw std::invalid_argument("a prism needs at least three sides");
-  if (n > MaxSideCount()) throw OutOfMemoryError();
+  if (n > s.SideLimit || n > kMaxIndexableSides) throw OutOfMemoryError();
   const std::size_t vertexCount = 2 * static_cast<std::size_t>(n) + 2;
   s.Vertices.resize(vertexCount);
 

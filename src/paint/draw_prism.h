@@ -5,6 +5,7 @@
 
 #include "canvas.h"
 #include "colour.h"
+#include "frame_control.h"
 #include "prism_state.h"
 
 namespace tolmek {
@@ -21,10 +22,14 @@ bool IsFacePainted(const PrismState& state, std::size_t face);
 
 // Clears the canvas to white and paints every face not turned away from the
 // viewer, in face order, at (u, height - v) of its four projected corners.
-void DrawPrism(const PrismState& state, Canvas& canvas, const FaceStyle& style);
+// With a control, reports progress from start to end and stops when asked.
+void DrawPrism(const PrismState& state, Canvas& canvas, const FaceStyle& style, FrameControl* control = nullptr,
+               double start = 0, double end = 1);
 
 // The whole pipeline from the current parameters and view angles: mesh and
 // normals, angles to radians, projection with fit and view direction, painting.
-void Recalculate(PrismState& state, Canvas& canvas, const FaceStyle& style);
+// With a control, it may be stopped between stages and while painting
+// (throwing FrameCancelled, the state's arrays then half made).
+void Recalculate(PrismState& state, Canvas& canvas, const FaceStyle& style, FrameControl* control = nullptr);
 
 }  // namespace tolmek

@@ -2,7 +2,14 @@
 // The main window: the five fields, the buttons, the palette and slider, the
 // drawing area and the menu, with their handlers.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <memory>
 
 #include "draw_prism.h"
 #include "prism_state.h"
@@ -12,6 +19,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
+class FrameWorker;
+struct Frame;
 class QPushButton;
 class QSlider;
 
@@ -28,6 +38,9 @@ class TForm1 : public QMainWindow {
   explicit TForm1(QWidget* aboutWindow = nullptr);
 
   const tolmek::PrismState& State() const { return state_; }
+  // True while a large frame is being made away from the window; the state's
+  // arrays are lent to it meanwhile.
+  bool FrameInProgress() const;
 
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9;
   QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
@@ -38,6 +51,8 @@ class TForm1 : public QMainWindow {
   tolmek::toolkit::Timer *Timer1, *Timer2;
   QMenu *Subor1, *Pomoc1;
   QAction *Koniec1, *Oprograme1;
+  // How far a long frame has got; shown only while one is being made.
+  QProgressBar* FrameProgress;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -60,16 +75,30 @@ class TForm1 : public QMainWindow {
   void Koniec1Click();
   void Oprograme1Click();
 
+  // Who asked for a frame: a press or a timer's tick. Their failures are
+  // reported differently.
+  enum class Origin { Press, Tick };
+
   // Advances one animation: interval, angle = counter x step, counter + 1, draw.
   void AnimationTick(tolmek::toolkit::Timer& timer, std::int32_t& angle, std::int32_t& counter);
   // Fills the rectangle of the client area's size on a picture's canvas, as
   // the form does for its swatch and drawing area, and shows it.
   void FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour colour);
-  // The whole pipeline from the current state into the drawing area.
-  void Recalculate();
-  // Runs a timer's tick; an error is shown in the error box, but never while
-  // another tick's error box is still open, so boxes do not pile up.
-  void RunTick(void (TForm1::*tick)());
+  // The whole pipeline from the current state into the drawing area: small
+  // frames at once, large ones on the worker (a frame in progress is dropped
+  // and made again once it has stopped).
+  void Recalculate(Origin origin);
+  void StartFrame(Origin origin);
+  void FrameDone(Frame& frame);
+  void ShowFrameProgress();
+  // Runs Timer1Timer (0) or Timer2Timer (1); while a frame is being made the
+  // tick is held back and handled once when it is done.
+  void RunTick(std::size_t timer);
+  // Runs a handler and reports what it throws.
+  void Guard(Origin origin, const std::function<void()>& handler);
+  // Shows the error box unless one is open already; a tick's failure only
+  // once until the inputs change or the rotation is stopped.
+  void ReportFailure(const std::exception& error, Origin origin);
 
   QWidget* aboutWindow_;
   tolmek::PrismState state_;
@@ -77,5 +106,15 @@ class TForm1 : public QMainWindow {
   // swatch Image3 and the outline width of the slider TrackBar1.
   tolmek::FaceStyle style_;
   bool placed_ = false;
-  bool tickErrorShowing_ = false;
+
+  FrameWorker* worker_;
+  Origin frameOrigin_ = Origin::Press;
+  bool redrawWanted_ = false;            // a press came while a frame was being made
+  std::array<bool, 2> heldTicks_{};      // ticks of Timer1 and Timer2 due during a frame
+  std::unique_ptr<tolmek::Canvas> sparePicture_;  // the worker paints on it, then it is swapped in
+  QTimer progressPoll_;
+  QElapsedTimer frameClock_;
+
+  bool boxOpen_ = false;   // one of our boxes is open
+  QString shownFailure_;   // the failure last shown, which ticks do not show again
 };

@@ -91,7 +91,7 @@ class ExtremesTest : public QObject {
     form.Button1->click();  // a prism on screen
     const std::vector<Point2> before = form.State().Projected;
     const int paintedBefore = PaintedPixels(form);
-    Type(form, {"1", "10", "50", QString::number(MaxSideCount() + 1LL), "150"});
+    Type(form, {"1", "10", "50", QString::number(tolmek::kMaxIndexableSides + 1LL), "150"});
     ModalBoxCloser closer;
     form.Button1->click();
     QCOMPARE(closer.Texts(), QStringList{kOutOfMemory});
@@ -132,7 +132,7 @@ class ExtremesTest : public QObject {
     TForm1 form;
     form.Button1->click();
     form.Button2->click();
-    form.Edit3->setText(QString::number(MaxSideCount() + 1LL));
+    form.Edit3->setText(QString::number(tolmek::kMaxIndexableSides + 1LL));
     int ticksWhileOpen = 0;
     int boxesOpenAtOnce = 0;
     const ModalBoxCloser* closerSeen = nullptr;

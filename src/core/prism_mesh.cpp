@@ -47,7 +47,7 @@ std::int32_t MaxSideCount(std::uint64_t headroomBytes, std::int64_t heldSides) {
   return static_cast<std::int32_t>(std::max(growing, reusing));
 }
 
-void BuildPrism(PrismState& s) {
+void BuildPrism(PrismState& s, FrameControl* control) {
   const std::int32_t n = s.SideCount;
   if (n < 3) throw std::invalid_argument("a prism needs at least three sides");
   if (n > s.SideLimit || n > kMaxIndexableSides) throw OutOfMemoryError();
@@ -69,6 +69,7 @@ void BuildPrism(PrismState& s) {
   const Extended radius = s.Radius;
 
   for (std::int32_t i = 0; i < n; ++i) {
+    if (control) control->Step(static_cast<std::size_t>(i), static_cast<std::size_t>(n));
     const Extended phi = static_cast<Extended>(i) * sigma + alpha0;
     Point3& p = s.Vertices[i];
     p.x = static_cast<std::int32_t>(RoundToInt64(std::sin(phi) * radius) + s.CentreX);
@@ -92,7 +93,7 @@ void BuildPrism(PrismState& s) {
   for (std::int32_t k = 2 * n; k < 3 * n - 1; ++k) s.Faces[k] = {k - n, k - n + 1, k - 2 * n + 1, k - 2 * n};
   s.Faces[3 * n - 1] = {2 * n - 1, n, 0, n - 1};
 
-  ComputeNormals(s);
+  ComputeNormals(s, control);
 }
 
 namespace {
@@ -102,8 +103,9 @@ __extension__ using Wide = __int128;
 
 // (b - a) x (c - b) for every face, in integer type T, converted to doubles.
 template <typename T>
-void CrossProducts(PrismState& s) {
+void CrossProducts(PrismState& s, FrameControl* control) {
   for (std::size_t i = 0; i < s.Normals.size(); ++i) {
+    if (control) control->Step(i, s.Normals.size());
     const FaceQuad& face = s.Faces[i];
     const Point3& p1 = s.Vertices[face.a];
     const Point3& p2 = s.Vertices[face.b];
@@ -117,7 +119,7 @@ void CrossProducts(PrismState& s) {
 
 }  // namespace
 
-void ComputeNormals(PrismState& s) {
+void ComputeNormals(PrismState& s, FrameControl* control) {
   // Coordinates within +-2^30 give edges below 2^31 and products below 2^62:
   // 64 bits are exact then, and much cheaper than the 128 bits that larger
   // coordinates (differences up to 2^32, products up to 2^64) need.
@@ -126,9 +128,9 @@ void ComputeNormals(PrismState& s) {
     return std::max({std::llabs(p.x), std::llabs(p.y), std::llabs(p.z)}) <= kNarrow;
   });
   if (narrow) {
-    CrossProducts<std::int64_t>(s);
+    CrossProducts<std::int64_t>(s, control);
   } else {
-    CrossProducts<Wide>(s);
+    CrossProducts<Wide>(s, control);
   }
 }
 

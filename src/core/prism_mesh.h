@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "frame_control.h"
 #include "prism_state.h"
 
 namespace tolmek {
@@ -12,11 +13,12 @@ namespace tolmek {
 // state.PrismHeight and the centre. The arrays are resized in place.
 // Throws OutOfMemoryError, before allocating, when n exceeds state.SideLimit,
 // and std::invalid_argument when n < 3 (the window never lets it below 4).
-void BuildPrism(PrismState& state);
+// With a control, it may stop part way (FrameCancelled).
+void BuildPrism(PrismState& state, FrameControl* control = nullptr);
 
 // One normal per face: the cross product of the face's first two edges,
 // (b - a) x (c - b), taken in integer arithmetic wide enough not to overflow.
-void ComputeNormals(PrismState& state);
+void ComputeNormals(PrismState& state, FrameControl* control = nullptr);
 
 // Bytes the mesh and its projection take for n sides.
 std::uint64_t MeshBytes(std::int64_t sideCount);

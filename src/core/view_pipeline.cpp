@@ -12,12 +12,13 @@ void ConvertViewAngles(PrismState& s) {
   s.Elevation = DegreesToRadians(s.ElevationDeg);
 }
 
-void ProjectPoints(PrismState& s) {
+void ProjectPoints(PrismState& s, FrameControl* control) {
   s.Projected.resize(s.Vertices.size());
   const Extended a = s.Azimuth, e = s.Elevation;
   const Extended cosA = std::cos(a), sinA = std::sin(a);
   const Extended cosE = std::cos(e), sinE = std::sin(e);
   for (std::size_t i = 0; i < s.Vertices.size(); ++i) {
+    if (control) control->Step(i, s.Vertices.size());
     const Extended x = s.Vertices[i].x, y = s.Vertices[i].y, z = s.Vertices[i].z;
     s.Projected[i].u = RoundToInt64(y * cosA - x * sinA);
     s.Projected[i].v = RoundToInt64(z * cosE - (x * cosA + y * sinA) * sinE);

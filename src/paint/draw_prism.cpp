@@ -11,10 +11,7 @@ bool IsFacePainted(const PrismState& s, std::size_t face) {
   return IsFaceVisible(FacingDot(s.Normals[face], s.ViewDir));
 }
 
-void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, FrameControl* control, double start,
-               double end) {
-  // Often enough to stop within milliseconds, rarely enough to cost nothing.
-  constexpr std::size_t kFacesPerCheck = 16384;
+void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, FrameControl* control) {
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), kWhite);
   const Colour pen = style.fill == kBlack ? kWhite : kBlack;
   const std::int64_t height = canvas.Height();
@@ -22,9 +19,8 @@ void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, Fram
     const Point2& p = s.Projected[index];
     return CanvasPoint{p.u, height - p.v};  // v grows upwards, canvas y downwards
   };
-  const double faces = static_cast<double>(s.Faces.size());
   for (std::size_t i = 0; i < s.Faces.size(); ++i) {
-    if (control && i % kFacesPerCheck == 0) control->CheckPoint(start + (end - start) * static_cast<double>(i) / faces);
+    if (control) control->Step(i, s.Faces.size());
     if (!IsFacePainted(s, i)) continue;
     const FaceQuad& f = s.Faces[i];
     const std::array<CanvasPoint, 4> corners{corner(f.a), corner(f.b), corner(f.c), corner(f.d)};
@@ -33,19 +29,16 @@ void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, Fram
 }
 
 void Recalculate(PrismState& s, Canvas& canvas, const FaceStyle& style, FrameControl* control) {
-  // Where each stage starts, as a share of a large frame's time.
-  constexpr double kProjectStart = 0.25, kDrawStart = 0.4;
-  const auto checkPoint = [control](double progress) {
-    if (control) control->CheckPoint(progress);
-  };
-  checkPoint(0);
-  BuildPrism(s);
-  checkPoint(kProjectStart);
+  // Each stage's share of a large frame's time.
+  constexpr double kProjectStart = 0.75, kDrawStart = 0.87;
+  if (control) control->BeginStage(0, kProjectStart);
+  BuildPrism(s, control);
+  if (control) control->BeginStage(kProjectStart, kDrawStart);
   ConvertViewAngles(s);
-  ProjectPoints(s);
-  checkPoint(kDrawStart);
-  DrawPrism(s, canvas, style, control, kDrawStart, 1);
-  checkPoint(1);
+  ProjectPoints(s, control);
+  if (control) control->BeginStage(kDrawStart, 1);
+  DrawPrism(s, canvas, style, control);
+  if (control) control->CheckPoint(1);
 }
 
 }  // namespace tolmek

@@ -22,13 +22,12 @@ bool IsFacePainted(const PrismState& state, std::size_t face);
 
 // Clears the canvas to white and paints every face not turned away from the
 // viewer, in face order, at (u, height - v) of its four projected corners.
-// With a control, reports progress from start to end and stops when asked.
-void DrawPrism(const PrismState& state, Canvas& canvas, const FaceStyle& style, FrameControl* control = nullptr,
-               double start = 0, double end = 1);
+// With a control, it may stop part way (FrameCancelled).
+void DrawPrism(const PrismState& state, Canvas& canvas, const FaceStyle& style, FrameControl* control = nullptr);
 
 // The whole pipeline from the current parameters and view angles: mesh and
 // normals, angles to radians, projection with fit and view direction, painting.
-// With a control, it may be stopped between stages and while painting
+// With a control, it reports its progress and may be stopped part way
 // (throwing FrameCancelled, the state's arrays then half made).
 void Recalculate(PrismState& state, Canvas& canvas, const FaceStyle& style, FrameControl* control = nullptr);
 

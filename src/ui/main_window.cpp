@@ -31,7 +31,7 @@ constexpr QRect kOuterGeometry{0, 0, 767, 624};
 
 // Up to this many sides a frame takes a few milliseconds and is made at once;
 // larger ones are made on the worker.
-constexpr std::int32_t kSynchronousSides = 10000;
+constexpr std::int32_t kSynchronousSides = 8000;
 
 // A frame that has run this long shows how far it has got.
 constexpr int kShowProgressAfterMs = 500;

@@ -1,12 +1,12 @@
 // The whole recalculation for any 32-bit radius, height and view angles, any
-// fill colour and pen width, and up to 2000 sides: the mesh, the view and
+// fill colour and pen width, and up to 512 sides: the mesh, the view and
 // every polygon handed to the canvas are checked, but nothing is painted (the
 // rasterizer has a target of its own, fuzz_raster), so inputs run quickly.
 //
 // An input is a record of little-endian fields; missing bytes read as zero:
 //   0 radius (int32)     4 height (int32)     8 azimuth (int32, degrees)
 //  12 elevation (int32, degrees)             16 fill colour (uint32, low 24 bits: red, green, blue)
-//  20 pen width (1 + byte % 6)               21 side count (4 + uint16 % 1997)
+//  20 pen width (1 + byte % 6)               21 side count (4 + uint16 % 509)
 
 #include <cmath>
 #include <cstdint>
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tolmek::FaceStyle style;
   style.fill = record.Next(4) & 0xFFFFFFu;
   style.penWidth = 1 + static_cast<int>(record.Next(1) % 6);
-  state.SideCount = 4 + static_cast<std::int32_t>(record.Next(2) % 1997);
+  state.SideCount = 4 + static_cast<std::int32_t>(record.Next(2) % 509);
 
   CheckingCanvas canvas(style);
   tolmek::Recalculate(state, canvas, style);

@@ -16,6 +16,7 @@ fi
 scripts/setup.sh
 build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTOLMEK_WARNINGS_AS_ERRORS="${TOLMEK_WARNINGS_AS_ERRORS:-OFF}" \
   -DTOLMEK_BUILD_FUZZ=ON -DTOLMEK_BUILD_GUI=OFF -DTOLMEK_BUILD_TESTS=OFF -DTOLMEK_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "animation.h"
 #include "canvas_image.h"
 #include "draw_prism.h"
 #include "errors.h"
@@ -27,15 +28,19 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tolmek-render [--angle-step TEXT] [--interval TEXT] [--radius TEXT] [--sides TEXT] [--height TEXT]\n"
-    "                     [--azimuth DEG] [--elevation DEG] [--fill RRGGBB] [--pen N] [--frames K] [--dump]\n"
-    "                     [--png FILE]\n";
+    "                     [--azimuth DEG] [--elevation DEG] [--fill RRGGBB] [--pen N]\n"
+    "                     [--frames K] [--rotation horizontal|vertical|both] [--dump] [--png FILE]\n"
+    "Draws as \"Spracuj udaje\" does at the given view angles, then K ticks of the rotation\n"
+    "(default horizontal; both: each tick turns the elevation, then the azimuth), with the\n"
+    "tick counters starting where the window's do (elevation 30, azimuth 0).\n";
 
 struct Options {
   ParameterTexts texts;
   std::int32_t azimuth = 0;
   std::int32_t elevation = 30;
   FaceStyle style;
-  std::int32_t frames = 1;
+  std::int32_t ticks = 0;
+  std::vector<Rotation> rotations{Rotation::Horizontal};
   bool dump = false;
   std::optional<std::string> png;
 };
@@ -61,6 +66,13 @@ Colour ParseColour(const std::string& text) {
                     static_cast<std::uint8_t>(rgb));
 }
 
+std::vector<Rotation> ParseRotations(const std::string& text) {
+  if (text == "horizontal") return {Rotation::Horizontal};
+  if (text == "vertical") return {Rotation::Vertical};
+  if (text == "both") return {Rotation::Horizontal, Rotation::Vertical};
+  Fail("--rotation needs horizontal, vertical or both, not '" + text + "'");
+}
+
 Options ParseOptions(int argc, char** argv) {
   Options o;
   constexpr std::int32_t kMin = -2147483647 - 1, kMax = 2147483647;
@@ -84,7 +96,8 @@ Options ParseOptions(int argc, char** argv) {
     else if (flag == "--elevation") o.elevation = ParseIntOption(flag, value, kMin, kMax);
     else if (flag == "--fill") o.style.fill = ParseColour(value);
     else if (flag == "--pen") o.style.penWidth = ParseIntOption(flag, value, 1, 6);
-    else if (flag == "--frames") o.frames = ParseIntOption(flag, value, 1, kMax);
+    else if (flag == "--frames") o.ticks = ParseIntOption(flag, value, 0, kMax);
+    else if (flag == "--rotation") o.rotations = ParseRotations(value);
     else if (flag == "--png") o.png = value;
     else Fail("unknown option " + flag);
   }
@@ -110,7 +123,7 @@ void Output(const Options& o, const PrismState& state, const Canvas& canvas) {
   if (o.dump) {
     std::vector<std::size_t> painted;
     for (std::size_t i = 0; i < state.Faces.size(); ++i)
-      if (IsFacePainted(state, i)) painted.push_back(i);
+      if (IsFaceVisible(state, i)) painted.push_back(i);
     Dump(state, painted);
   }
   if (o.png) {
@@ -138,12 +151,13 @@ int Run(const Options& o) {
     // The memory limits are read once for the whole run, as once per press in the window.
     state.SideLimit = MaxSideCount(ReadMemoryHeadroom().Smallest(), HeldSides(state));
     const std::unique_ptr<Canvas> canvas = MakeCanvas(kAreaWidth, kAreaHeight);
-    for (std::int32_t k = 0; k < o.frames; ++k) {
-      // The angle wraps as a 32-bit value, as the animation's does.
-      state.ElevationDeg = static_cast<std::int32_t>(
-          static_cast<std::uint32_t>(o.elevation) +
-          static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(state.AngleStep));
-      Recalculate(state, *canvas, o.style);
+    state.ElevationDeg = o.elevation;
+    Recalculate(state, *canvas, o.style);
+    for (std::int32_t k = 0; k < o.ticks; ++k) {
+      for (const Rotation rotation : o.rotations) {
+        RotationTick(state, rotation);
+        Recalculate(state, *canvas, o.style);
+      }
     }
     Output(o, state, *canvas);
   } catch (const OutOfMemoryError& error) {

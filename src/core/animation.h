@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "prism_state.h"
+
 namespace tolmek {
 
 struct AnimationStep {
@@ -18,6 +20,21 @@ constexpr AnimationStep AdvanceAnimation(std::int32_t counter, std::int32_t step
   auto angle = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) * static_cast<std::uint32_t>(step));
   if (angle <= 0) angle = 360;
   return {angle, static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u)};
+}
+
+// The two rotations: "Rotuj horizontalne" turns the elevation, "Rotuj
+// vertikalne" the azimuth, each with its own tick counter.
+enum class Rotation { Horizontal, Vertical };
+
+// One tick of a rotation: its angle becomes its counter times AngleStep (as
+// AdvanceAnimation gives it) and its counter advances. The caller redraws.
+inline void RotationTick(PrismState& s, Rotation rotation) {
+  const bool horizontal = rotation == Rotation::Horizontal;
+  std::int32_t& angle = horizontal ? s.ElevationDeg : s.AzimuthDeg;
+  std::int32_t& counter = horizontal ? s.ElevationTick : s.AzimuthTick;
+  const AnimationStep next = AdvanceAnimation(counter, s.AngleStep);
+  angle = next.angle;
+  counter = next.counter;
 }
 
 }  // namespace tolmek

@@ -2,6 +2,7 @@
 // Orthographic projection of the mesh for the current view angles, fitting
 // into the drawing area, and the direction towards the viewer.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "frame_control.h"
@@ -33,9 +34,13 @@ double ChooseDrawScale(double kx, double ky);
 // ViewDir = (cos E cos A, cos E sin A, sin E), pointing towards the viewer.
 void ComputeViewDirection(PrismState& state);
 
-// Normal . ViewDir at extended precision, stored as a double. A face is painted
-// unless this is negative; a zero normal is therefore always painted.
+// Normal . ViewDir at extended precision, stored as a double.
 double FacingDot(const Vector3& normal, const Vector3& viewDir);
-inline bool IsFaceVisible(double facingDot) { return !(facingDot < 0); }
+
+// Whether face i is painted: its FacingDot is not negative, so a face seen
+// edge-on, and every face with a zero normal, is painted.
+inline bool IsFaceVisible(const PrismState& state, std::size_t face) {
+  return !(FacingDot(state.Normals[face], state.ViewDir) < 0);
+}
 
 }  // namespace tolmek

@@ -1,6 +1,6 @@
 #pragma once
-// A 24-bit RGB colour kept as the original platform keeps it: red in the
-// lowest byte, then green, then blue. Black is exactly 0.
+// A 24-bit RGB colour with red in the lowest byte, then green, then blue.
+// Black is exactly 0.
 
 #include <cstdint>
 

@@ -7,10 +7,6 @@
 
 namespace tolmek {
 
-bool IsFacePainted(const PrismState& s, std::size_t face) {
-  return IsFaceVisible(FacingDot(s.Normals[face], s.ViewDir));
-}
-
 void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, FrameControl* control) {
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), kWhite);
   const Colour pen = style.fill == kBlack ? kWhite : kBlack;
@@ -21,7 +17,7 @@ void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, Fram
   };
   for (std::size_t i = 0; i < s.Faces.size(); ++i) {
     if (control) control->Step(i, s.Faces.size());
-    if (!IsFacePainted(s, i)) continue;
+    if (!IsFaceVisible(s, i)) continue;
     const FaceQuad& f = s.Faces[i];
     const std::array<CanvasPoint, 4> corners{corner(f.a), corner(f.b), corner(f.c), corner(f.d)};
     canvas.Polygon(corners, style.fill, pen, style.penWidth);

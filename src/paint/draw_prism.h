@@ -1,8 +1,6 @@
 #pragma once
 // Painting the projected prism, and the recalculation that leads to it.
 
-#include <cstddef>
-
 #include "canvas.h"
 #include "colour.h"
 #include "frame_control.h"
@@ -16,9 +14,6 @@ struct FaceStyle {
   Colour fill = kBlack;
   int penWidth = 1;
 };
-
-// True when face i is painted: its normal does not point away from the viewer.
-bool IsFacePainted(const PrismState& state, std::size_t face);
 
 // Clears the canvas to white and paints every face not turned away from the
 // viewer, in face order, at (u, height - v) of its four projected corners.

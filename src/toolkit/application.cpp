@@ -1,7 +1,5 @@
 #include "application.h"
 
-#include <exception>
-
 #include "fonts.h"
 #include "message_boxes.h"
 
@@ -15,12 +13,9 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    ShowError(ErrorText(error));
-  }
-  return false;
+  bool handled = false;
+  RunGuarded([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
 }
 
 }  // namespace tolmek::toolkit

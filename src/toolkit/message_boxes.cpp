@@ -40,14 +40,6 @@ QString ErrorText(const std::exception& error) {
   return QString::fromStdString(error.what());
 }
 
-bool RunGuarded(const std::function<void()>& handler) {
-  try {
-    handler();
-    return true;
-  } catch (const std::exception& error) {
-    ShowError(ErrorText(error));
-  }
-  return false;
-}
+void ShowHandlerError(const std::exception& error) { ShowError(ErrorText(error)); }
 
 }  // namespace tolmek::toolkit

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include <exception>
-#include <functional>
+#include <utility>
 
 namespace tolmek::toolkit {
 
@@ -20,8 +20,21 @@ void ShowError(const QString& text);
 // The text an error box shows for an exception (without the full stop).
 QString ErrorText(const std::exception& error);
 
+// Shows an exception that a handler let escape in the default error box.
+void ShowHandlerError(const std::exception& error);
+
 // Runs a handler; an exception it throws is shown in the default error box
 // instead of travelling through Qt's event loop. Returns false if it threw.
-bool RunGuarded(const std::function<void()>& handler);
+// Every handler and the application's last net go through here.
+template <typename Handler>
+bool RunGuarded(Handler&& handler) {
+  try {
+    std::forward<Handler>(handler)();
+    return true;
+  } catch (const std::exception& error) {
+    ShowHandlerError(error);
+  }
+  return false;
+}
 
 }  // namespace tolmek::toolkit

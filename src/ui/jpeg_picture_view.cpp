@@ -35,9 +35,9 @@ void JpegPictureView::SetFailure(const std::string& reason) {
 }
 
 void JpegPictureView::paintEvent(QPaintEvent*) {
-  if (!isDecoded() && !hasFailed()) Decode();
+  if (!IsDecoded() && !HasFailed()) Decode();
   QPainter painter(this);
-  if (isDecoded()) {
+  if (IsDecoded()) {
     painter.drawImage(0, 0, picture_);
     return;
   }

@@ -22,11 +22,11 @@ class JpegPictureView final : public QWidget {
   // Keeps its own copy of the stream until it is decoded.
   explicit JpegPictureView(std::span<const std::uint8_t> stream, QWidget* parent = nullptr);
 
-  bool isDecoded() const { return !picture_.isNull(); }
+  bool IsDecoded() const { return !picture_.isNull(); }
   // The header or the pixels could not be read.
-  bool hasFailed() const { return !failure_.isEmpty(); }
+  bool HasFailed() const { return !failure_.isEmpty(); }
   // libjpeg's (or our reader's) reason, also shown as the tooltip.
-  QString failure() const { return failure_; }
+  QString Failure() const { return failure_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

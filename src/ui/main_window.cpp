@@ -12,7 +12,6 @@
 #include <QScopedValueRollback>
 #include <QSlider>
 
-#include "animation.h"
 #include "errors.h"
 #include "frame_worker.h"
 #include "memory_limits.h"
@@ -145,15 +144,13 @@ void TForm1::Button3Click() {
   shownFailure_.clear();  // a rotation started again shows its failure again
 }
 
-void TForm1::Timer1Timer() { AnimationTick(*Timer1, state_.ElevationDeg, state_.ElevationTick); }
+void TForm1::Timer1Timer() { AnimationTick(*Timer1, tolmek::Rotation::Horizontal); }
 
-void TForm1::Timer2Timer() { AnimationTick(*Timer2, state_.AzimuthDeg, state_.AzimuthTick); }
+void TForm1::Timer2Timer() { AnimationTick(*Timer2, tolmek::Rotation::Vertical); }
 
-void TForm1::AnimationTick(tolmek::toolkit::Timer& timer, std::int32_t& angle, std::int32_t& counter) {
+void TForm1::AnimationTick(tolmek::toolkit::Timer& timer, tolmek::Rotation rotation) {
   timer.SetInterval(state_.TickInterval);
-  const tolmek::AnimationStep next = tolmek::AdvanceAnimation(counter, state_.AngleStep);
-  angle = next.angle;
-  counter = next.counter;
+  tolmek::RotationTick(state_, rotation);
   Recalculate(Origin::Tick);
 }
 

@@ -1,6 +1,16 @@
 #pragma once
 // The main window: the five fields, the buttons, the palette and slider, the
 // drawing area and the menu, with their handlers.
+//
+// The form's names are the ones its users and tests know it by:
+//   Edit1  angle step per tick      Edit4  tick interval (ms)    Edit2  radius
+//   Edit3  number of sides          Edit5  height
+//   Button1 "Spracuj udaje" (read the fields, draw)   Button2 "Rotuj horizontalne" (Timer1: elevation)
+//   Button4 "Rotuj vertikalne" (Timer2: azimuth)      Button3 "Ukonci rotaciu" (stop both)
+//   Image1 drawing area   Image2 palette picture   Image3 fill-colour swatch
+//   TrackBar1 outline width 1-6   Memo1 free text box   Label1-9 captions
+//   Subor1/Koniec1 "Subor"/"Koniec" (quit)   Pomoc1/Oprograme1 "Pomoc"/"O programe" (About window)
+// Handlers are named after their control and event (Button1Click, Timer1Timer).
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -11,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "animation.h"
 #include "draw_prism.h"
 #include "prism_state.h"
 
@@ -79,8 +90,9 @@ class TForm1 : public QMainWindow {
   // reported differently.
   enum class Origin { Press, Tick };
 
-  // Advances one animation: interval, angle = counter x step, counter + 1, draw.
-  void AnimationTick(tolmek::toolkit::Timer& timer, std::int32_t& angle, std::int32_t& counter);
+  // One tick of a rotation: the timer takes the typed interval, the angle and
+  // its counter advance, and the prism is drawn.
+  void AnimationTick(tolmek::toolkit::Timer& timer, tolmek::Rotation rotation);
   // Fills the rectangle of the client area's size on a picture's canvas, as
   // the form does for its swatch and drawing area, and shows it.
   void FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour colour);

@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <bit>
+#include <cstdint>
+
 #include <algorithm>
 
 #include "errors.h"
@@ -144,10 +147,12 @@ class PrismMeshTest : public QObject {
     QCOMPARE(s.Vertices[0], (Point3{0, 2147483647, -1073741823}));
     QCOMPARE(s.Vertices[2], (Point3{0, -2147483647, -1073741823}));
     QCOMPARE(s.Vertices[5], (Point3{2147483647, 0, 1073741823}));
-    // Side face (4, 5, 1, 0): e = (R, -R, 0), f = (0, 0, -2h) with h = 1073741823.
-    const double r = 2147483647.0, twoH = 2147483646.0;
-    QCOMPARE(s.Normals[8], (Vector3{r * twoH, r * twoH, 0}));
-    QCOMPARE(s.Normals[4].z, r * r);  // top cap: e x f = R^2 exactly, beyond 2^61
+    // Side face (4, 5, 1, 0): e = (R, -R, 0), f = (0, 0, -2h) with h = 1073741823,
+    // so x = y = R 2h = 2^62 - 3 * 2^31 + 2, whose nearest double (a step of 512
+    // there) drops the 2. Vector3 compares exactly.
+    QCOMPARE(s.Normals[8], (Vector3{4611686011984936960.0, 4611686011984936960.0, 0}));
+    // Top cap: e x f = R^2 = 2^62 - 2^32 + 1 exactly, stored as 2^62 - 2^32.
+    QCOMPARE(std::bit_cast<std::uint64_t>(s.Normals[4].z), std::bit_cast<std::uint64_t>(4611686014132420608.0));
   }
 
   // Refused before anything is touched, also with the memory bound forced

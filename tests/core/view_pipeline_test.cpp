@@ -2,7 +2,9 @@
 
 #include <QTest>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "prism_mesh.h"
 #include "view_pipeline.h"
@@ -27,6 +29,8 @@ PrismState Projected(std::int32_t sides, std::int32_t radius, std::int32_t heigh
 
 }  // namespace
 
+Q_DECLARE_METATYPE(tolmek::Vector3)
+
 class ViewPipelineTest : public QObject {
   Q_OBJECT
 
@@ -39,15 +43,15 @@ class ViewPipelineTest : public QObject {
     QCOMPARE(s.Projected, expected);
   }
 
+  // Worked by hand: Elevation is the double nearest pi/6 (just above it), and
+  // its extended cosine and sine round to the doubles nearest sqrt(3)/2 and 1/2.
   void defaultViewDirection() {
     const PrismState s = Projected(4, 50, 150, 0, 30);
-    QCOMPARE(s.Azimuth, 0.0);
-    QCOMPARE(s.Elevation, static_cast<double>(30.0L * 3.1415926535897932385L / 180.0L));
-    QCOMPARE(s.ViewDir.x, static_cast<double>(std::cos(static_cast<long double>(s.Elevation))));
-    QCOMPARE(s.ViewDir.y, 0.0);
-    QCOMPARE(s.ViewDir.z, static_cast<double>(std::sin(static_cast<long double>(s.Elevation))));
-    QVERIFY(std::fabs(s.ViewDir.x - std::sqrt(3.0) / 2) < 1e-15);
-    QVERIFY(std::fabs(s.ViewDir.z - 0.5) < 1e-15);
+    QCOMPARE(std::bit_cast<std::uint64_t>(s.Azimuth), std::bit_cast<std::uint64_t>(0.0));
+    QCOMPARE(std::bit_cast<std::uint64_t>(s.Elevation), std::bit_cast<std::uint64_t>(0x1.0c152382d7366p-1));
+    QCOMPARE(std::bit_cast<std::uint64_t>(s.ViewDir.x), std::bit_cast<std::uint64_t>(0x1.bb67ae8584caap-1));
+    QCOMPARE(std::bit_cast<std::uint64_t>(s.ViewDir.y), std::bit_cast<std::uint64_t>(0.0));
+    QCOMPARE(std::bit_cast<std::uint64_t>(s.ViewDir.z), std::bit_cast<std::uint64_t>(0.5));
   }
 
   void defaultViewFacingDots() {
@@ -56,8 +60,24 @@ class ViewPipelineTest : public QObject {
     for (int i = 4; i < 8; ++i) QVERIFY(std::fabs(FacingDot(s.Normals[i], s.ViewDir) - 1250) < 1e-9);
     QVERIFY(std::fabs(FacingDot(s.Normals[8], s.ViewDir) - 6495.19052838329) < 1e-9);
     QVERIFY(std::fabs(FacingDot(s.Normals[11], s.ViewDir) + 6495.19052838329) < 1e-9);
-    QVERIFY(IsFaceVisible(0.0));
-    QVERIFY(!IsFaceVisible(-1e-300));
+  }
+
+  // A face is painted unless its dot product is negative, however slightly.
+  void visibilityBoundary_data() {
+    QTest::addColumn<Vector3>("normal");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("zero normal") << Vector3{0, 0, 0} << true;
+    QTest::newRow("edge-on") << Vector3{1, 0, 0} << true;
+    QTest::newRow("barely towards") << Vector3{0, 0, 1} << true;
+    QTest::newRow("barely away") << Vector3{0, 0, -1} << false;
+  }
+  void visibilityBoundary() {
+    QFETCH(Vector3, normal);
+    QFETCH(bool, visible);
+    PrismState s;
+    s.Normals = {normal};
+    s.ViewDir = {0, 1, 1e-300};
+    QCOMPARE(IsFaceVisible(s, 0), visible);
   }
 
   // z * cos E lies just inside 37.5 because Elevation is the double nearest
@@ -78,8 +98,11 @@ class ViewPipelineTest : public QObject {
     QTest::newRow("only too wide shrinks to width") << 0.5 << 2.0 << 0.5;
     QTest::newRow("both, width factor larger") << 0.73 << 0.55 << 0.73;
     QTest::newRow("both, height factor larger") << 0.3 << 0.6 << 0.6;
-    QTest::newRow("width exactly 1 counts as too wide") << 1.0 << 3.0 << 1.0;
-    QTest::newRow("both exactly 1") << 1.0 << 1.0 << 1.0;
+    // Each boundary row tells its boundary: the comparisons are strict.
+    QTest::newRow("width just over 1 is unscaled") << std::nextafter(1.0, 2.0) << 0.5 << 1.0;
+    QTest::newRow("width just under 1 shrinks") << std::nextafter(1.0, 0.0) << 3.0 << std::nextafter(1.0, 0.0);
+    QTest::newRow("height exactly 1 counts as too tall") << 0.5 << 1.0 << 1.0;
+    QTest::newRow("height just over 1 is not too tall") << 0.5 << std::nextafter(1.0, 2.0) << 0.5;
   }
   void drawScaleRule() {
     QFETCH(double, kx);
@@ -120,18 +143,27 @@ class ViewPipelineTest : public QObject {
     QVERIFY(std::fabs(s.ViewDir.z - 1) < 1e-18);
   }
 
+  // The extreme angles are angles like any other: the picture is the one of
+  // the same angle taken modulo 360 (the radians differ by far less than a
+  // pixel at this size), and the view direction stays a unit vector.
   void anglesAnywhereInRange_data() {
     QTest::addColumn<int>("azimuth");
     QTest::addColumn<int>("elevation");
-    QTest::newRow("minimum") << int(-2147483647 - 1) << int(-2147483647 - 1);
-    QTest::newRow("maximum") << 2147483647 << 2147483647;
+    QTest::addColumn<int>("azimuthMod360");
+    QTest::addColumn<int>("elevationMod360");
+    QTest::newRow("minimum") << int(-2147483647 - 1) << int(-2147483647 - 1) << 232 << 232;
+    QTest::newRow("maximum") << 2147483647 << 2147483647 << 127 << 127;
+    QTest::newRow("mixed") << 2147483647 << int(-2147483647 - 1) << 127 << 232;
   }
   void anglesAnywhereInRange() {
     QFETCH(int, azimuth);
     QFETCH(int, elevation);
+    QFETCH(int, azimuthMod360);
+    QFETCH(int, elevationMod360);
     const PrismState s = Projected(4, 50, 150, azimuth, elevation);
-    QVERIFY(std::isfinite(s.ViewDir.x) && std::isfinite(s.ViewDir.y) && std::isfinite(s.ViewDir.z));
-    QVERIFY(s.DrawScale > 0 && s.DrawScale <= 1);
+    QCOMPARE(s.Projected, Projected(4, 50, 150, azimuthMod360, elevationMod360).Projected);
+    const double length = s.ViewDir.x * s.ViewDir.x + s.ViewDir.y * s.ViewDir.y + s.ViewDir.z * s.ViewDir.z;
+    QVERIFY(std::fabs(length - 1) < 1e-15);
   }
 
   void fullTurnsDrawTheSamePicture() {

@@ -88,6 +88,7 @@ class DrawPrismTest : public QObject {
     PrismState s = DefaultPrism();
     RecordingCanvas canvas;
     Recalculate(s, canvas, {fill, 4});
+    QCOMPARE(canvas.polygons.size(), std::size_t(10));
     for (const PaintedPolygon& p : canvas.polygons) {
       QCOMPARE(p.fill, fill);
       QCOMPARE(p.pen, pen);
@@ -111,6 +112,7 @@ class DrawPrismTest : public QObject {
     s.SideCount = 6;
     RecordingCanvas canvas;
     Recalculate(s, canvas, {kBlack, 1});
+    QVERIFY(canvas.polygons.size() >= 12);
     // The first six polygons are the bottom cap; they all end at the bottom centre.
     const CanvasPoint bottomCentre = canvas.polygons[0].corners[3];
     for (int i = 0; i < 6; ++i) QCOMPARE(canvas.polygons[i].corners[3], bottomCentre);

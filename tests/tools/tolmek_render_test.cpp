@@ -7,6 +7,8 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
+
 namespace {
 
 struct Run {
@@ -108,6 +110,8 @@ class TolmekRenderTest : public QObject {
     QTest::newRow("short colour") << QStringList{"--fill", "FFF"};
     QTest::newRow("not hex") << QStringList{"--fill", "GG0000"};
     QTest::newRow("azimuth not a number") << QStringList{"--azimuth", "north"};
+    QTest::newRow("unknown rotation") << QStringList{"--rotation", "diagonal"};
+    QTest::newRow("negative frames") << QStringList{"--frames", "-1"};
   }
   void badOptions() {
     QFETCH(QStringList, arguments);
@@ -129,13 +133,45 @@ class TolmekRenderTest : public QObject {
     QCOMPARE(image.pixel(244, 260), qRgb(0, 0, 0));
   }
 
-  // Frame k is drawn at elevation E + k x step: the last of three frames at
-  // step 30 from 30 is the view from 90 degrees, straight down the axis.
-  void framesAdvanceTheElevation() {
-    const Run frames = Render({"--frames", "3", "--angle-step", "30", "--dump"});
-    const Run direct = Render({"--elevation", "90", "--angle-step", "30", "--dump"});
-    QCOMPARE(frames.exitCode, 0);
-    QCOMPARE(frames.out, direct.out);
+  // --frames K draws the first K ticks of the window's rotation after the
+  // press: the last frame's dump is the one of the view it ends at.
+  void framesAreTheWindowsTicks_data() {
+    QTest::addColumn<QStringList>("ticks");
+    QTest::addColumn<QStringList>("lastView");
+    QTest::newRow("horizontal: 150, 155, 160") << QStringList{"--frames", "3"} << QStringList{"--elevation", "160"};
+    QTest::newRow("horizontal by name")
+        << QStringList{"--frames", "3", "--rotation", "horizontal"} << QStringList{"--elevation", "160"};
+    QTest::newRow("vertical: 360, 5, 10")
+        << QStringList{"--frames", "3", "--rotation", "vertical"} << QStringList{"--azimuth", "10"};
+    QTest::newRow("vertical's first tick: 360")
+        << QStringList{"--frames", "1", "--rotation", "vertical", "--azimuth", "77"}
+        << QStringList{"--azimuth", "360"};
+    QTest::newRow("both, two ticks each")
+        << QStringList{"--frames", "2", "--rotation", "both"} << QStringList{"--elevation", "155", "--azimuth", "5"};
+    QTest::newRow("counters ignore the start angle")
+        << QStringList{"--frames", "1", "--elevation", "-40"} << QStringList{"--elevation", "150"};
+    QTest::newRow("no ticks: the press alone") << QStringList{"--frames", "0", "--elevation", "45"}
+                                               << QStringList{"--elevation", "45"};
+  }
+  void framesAreTheWindowsTicks() {
+    QFETCH(QStringList, ticks);
+    QFETCH(QStringList, lastView);
+    const QStringList common{"--angle-step", "5", "--sides", "7", "--dump"};
+    const Run animated = Render(common + ticks);
+    const Run direct = Render(common + lastView);
+    QCOMPARE(animated.exitCode, 0);
+    QCOMPARE(animated.out, direct.out);
+  }
+
+  void ticksEndAtElevation160() {
+    const Run run = Render({"--angle-step", "5", "--frames", "3", "--dump"});
+    QCOMPARE(run.exitCode, 0);
+    // The view from elevation 160 at azimuth 0: (cos 160, 0, sin 160).
+    const QStringList viewDir = LinesStarting(run.out, "viewdir ").value(0).split(QLatin1Char(' '));
+    QCOMPARE(viewDir.size(), 4);
+    QVERIFY(std::abs(viewDir[1].toDouble() - -0.9396926207859083) < 1e-15);
+    QCOMPARE(viewDir[2].toDouble(), 0.0);
+    QVERIFY(std::abs(viewDir[3].toDouble() - 0.3420201433256687) < 1e-15);
   }
 };
 

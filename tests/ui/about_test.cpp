@@ -53,11 +53,11 @@ class AboutTest : public QObject {
   void pictureIsDecodedAtFirstPaint() {
     JpegPictureView view(AboutPictureJpeg());
     view.resize(217, 217);
-    QVERIFY(!view.isDecoded());
+    QVERIFY(!view.IsDecoded());
 
     const QImage shown = view.grab().toImage();
-    QVERIFY(view.isDecoded());
-    QVERIFY(!view.hasFailed());
+    QVERIFY(view.IsDecoded());
+    QVERIFY(!view.HasFailed());
     const jpeg::DecodeResult decoded = jpeg::DecodeJpeg(AboutPictureJpeg());
     const auto& expected = std::get<jpeg::RgbImage>(decoded);
     for (const QPoint p : {QPoint(0, 0), QPoint(108, 108), QPoint(60, 150), QPoint(216, 216)}) {
@@ -82,12 +82,12 @@ class AboutTest : public QObject {
     JpegPictureView view({reinterpret_cast<const std::uint8_t*>(stream.constData()),
                           static_cast<std::size_t>(stream.size())});
     view.resize(217, 217);
-    QCOMPARE(view.hasFailed(), failsAtCreation);
+    QCOMPARE(view.HasFailed(), failsAtCreation);
 
     view.grab();
-    QVERIFY(view.hasFailed());
-    QVERIFY(!view.isDecoded());
-    QVERIFY(!view.failure().isEmpty());
+    QVERIFY(view.HasFailed());
+    QVERIFY(!view.IsDecoded());
+    QVERIFY(!view.Failure().isEmpty());
   }
 
   void windowShowsHidesAndShowsAgain() {

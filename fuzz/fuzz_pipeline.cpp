@@ -15,6 +15,7 @@
 
 #include "draw_prism.h"
 #include "fuzz_expect.h"
+#include "record_reader.h"
 #include "raster_math.h"
 #include "view_pipeline.h"
 
@@ -23,30 +24,11 @@ namespace {
 using tolmek::CanvasPoint;
 using tolmek::Colour;
 using tolmek::fuzz::Expect;
+using tolmek::fuzz::RecordReader;
 
 // Vertices are 32-bit, so a rotated coordinate stays below |x| + |y| + |z| <
 // 3 * 2^31, and fitting only ever shrinks the drawing before centring it.
 constexpr std::int64_t kProjectedLimit = std::int64_t{1} << 34;
-
-// Takes the record's fields in order.
-class RecordReader {
- public:
-  RecordReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  std::uint32_t Next(std::size_t bytes) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < bytes; ++i, ++at_) {
-      if (at_ < size_) value |= std::uint32_t{data_[at_]} << (8 * i);
-    }
-    return value;
-  }
-  std::int32_t NextInt32() { return static_cast<std::int32_t>(Next(4)); }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
 
 // Takes the polygons instead of painting them, checking each is one the
 // rasterizer takes as it is, without clamping its corners, and that it comes
@@ -114,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state.AzimuthDeg = record.NextInt32();
   state.ElevationDeg = record.NextInt32();
   tolmek::FaceStyle style;
-  style.fill = record.Next(4) & 0xFFFFFFu;
+  style.fill = static_cast<tolmek::Colour>(record.Next(4) & 0xFFFFFFu);
   style.penWidth = 1 + static_cast<int>(record.Next(1) % 6);
   state.SideCount = 4 + static_cast<std::int32_t>(record.Next(2) % 509);
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "fuzz_expect.h"
+#include "record_reader.h"
 #include "raster_canvas.h"
 
 namespace {
@@ -25,23 +26,7 @@ namespace {
 using tolmek::CanvasPoint;
 using tolmek::Colour;
 using tolmek::fuzz::Expect;
-
-class Reader {
- public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint64_t Next(std::size_t bytes) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < bytes; ++i, ++at_) {
-      if (at_ < size_) value |= std::uint64_t{data_[at_]} << (8 * i);
-    }
-    return value;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
+using tolmek::fuzz::RecordReader;
 
 // A corner coordinate at one of four scales: within a few surfaces of the
 // origin, near 2^20, near 2^40, or anything (the canvas clamps beyond 2^48).
@@ -58,7 +43,7 @@ std::int64_t Coordinate(std::uint64_t bits, int scale) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Reader in(data, size);
+  RecordReader in(data, size);
   const int width = 1 + static_cast<int>(in.Next(1) % 48);
   const int height = 1 + static_cast<int>(in.Next(1) % 48);
   const int scale = static_cast<int>(in.Next(1) % 4);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-#include "raster_capsule.h"
 #include "raster_line.h"
 #include "raster_math.h"
+#include "raster_wide_pen.h"
 
 namespace tolmek {
 
@@ -71,7 +71,7 @@ void RasterCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t ri
 
 void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
                            int penWidth) {
-  if (corners.empty()) return;
+  if (corners.size() < 2) return;  // a lone corner is no polygon
   penWidth = std::clamp(penWidth, 1, raster::kMaxWidePen);
   if (RepeatsLastPolygon(corners, fillColour, penColour, penWidth)) return;
   last_.corners.assign(corners.begin(), corners.end());
@@ -85,8 +85,8 @@ void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColo
     corners = ClampedToLimit(corners);
     box = BoundingBox(corners);
   }
-  // A one-pixel outline stays within the box; a wide one reaches half its width beyond.
-  const std::int64_t reach = penWidth == 1 ? 0 : (penWidth + 1) / 2;
+  // A one-pixel outline stays within the box; a wide one reaches a little beyond.
+  const std::int64_t reach = penWidth == 1 ? 0 : raster::WidePenReach(penWidth);
   if (box.right + reach < 0 || box.left - reach >= width_ || box.bottom + reach < 0 || box.top - reach >= height_) {
     return;
   }
@@ -99,7 +99,7 @@ void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColo
   if (penWidth == 1) {
     raster::PaintThinOutline(surface, corners, pen);
   } else {
-    raster::PaintWideOutline(surface, corners, penWidth, pen);
+    raster::PaintWideOutline(surface, corners, penWidth, pen, filler_);
   }
 }
 

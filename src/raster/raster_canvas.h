@@ -1,7 +1,7 @@
 #pragma once
 // Our own rasterizer: a width x height surface of 32-bit pixels.
 //
-// Sampling rules (the original platform's raster conventions):
+// Sampling rules:
 // - Pixel (x, y) is sampled at the integer point (x, y); a polygon corner at
 //   (10, 20) lies on pixel (10, 20).
 // - A sample exactly on a boundary counts as inside when moving it an
@@ -9,10 +9,15 @@
 //   (the top-left rule): left and top boundaries are in, right and bottom out.
 // - Fill: the even-odd interior of the closed polygon.
 // - Pen width 1: each edge, the closing one included, is a one-pixel line with
-//   one pixel per step along its major axis, the minor coordinate rounded to
-//   nearest with halves going to the larger coordinate; a zero-length edge is
-//   its one pixel.
-// - Pen width w >= 2: every point within w / 2 of an edge (round caps and joins).
+//   one pixel per step along its major axis, both ends included, the minor
+//   coordinate rounded to nearest with halves going to the smaller coordinate
+//   (so the pixels do not depend on the direction an edge is walked in); a
+//   zero-length edge adds nothing, so corners that all coincide draw nothing.
+// - Pen width w >= 2: a band along each edge (a block w pixels thick for an
+//   axis-aligned edge, a parallelogram with rounded offsets for a slanted
+//   one) and a round stamp w pixels across on each corner; see
+//   raster_wide_pen.h.
+// - Fewer than two corners make no polygon: nothing is painted.
 // - The outline is painted over the fill. All predicates are exact integer
 //   arithmetic; work is bounded by the visible part, whatever the coordinates.
 // - Pen widths outside 1 ... 6 are taken as the nearest of them, and corner

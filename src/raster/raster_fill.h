@@ -24,7 +24,8 @@ class ScanlineFiller {
  public:
   // Paints every pixel whose sample, nudged right by an infinitesimal and
   // down by a far smaller one, lies inside an odd number of times. Rows off
-  // the surface are never visited. Corners must lie within kCoordinateLimit.
+  // the surface are never visited. Corners must lie within kCoordinateLimit,
+  // or a few pixels beyond (a wide pen's bands): the arithmetic has room to spare.
   void Fill(const Surface& surface, std::span<const CanvasPoint> corners, std::uint32_t word);
 
  private:

@@ -26,26 +26,23 @@ void PaintThinLine(const Surface& surface, CanvasPoint a, CanvasPoint b, std::ui
   const std::ptrdiff_t minorStride = xMajor ? surface.width : 1;
 
   const std::int64_t dMajor = bm - am, dMinor = bn - an;
-  if (dMajor == 0) {
-    if (Within(am, majorExtent) && Within(an, minorExtent)) surface.words[am * majorStride + an * minorStride] = word;
-    return;
-  }
+  if (dMajor == 0) return;
 
-  // Step t = m - am has minor coordinate an + floor((2 dMinor t + dMajor) / (2 dMajor)):
-  // the exact an + dMinor t / dMajor rounded half up.
+  // Step t = m - am has minor coordinate an + floor((2 dMinor t + dMajor - 1) / (2 dMajor)):
+  // the exact an + dMinor t / dMajor rounded to nearest, halves down.
   const std::int64_t twoMajor = 2 * dMajor;
   Range steps{std::max<std::int64_t>(0, -am), std::min(dMajor, majorExtent - 1 - am)};
   if (!Within(an, minorExtent) || !Within(bn, minorExtent)) {
     // The minor coordinate is monotonic in t: keep the steps where it is on the surface.
-    KeepAtLeast(steps, Wide{2} * dMinor, -Wide{2 * an + 1} * dMajor);
-    KeepAtLeast(steps, Wide{-2} * dMinor, dMajor + 1 - Wide{2} * (minorExtent - an) * dMajor);
+    KeepAtLeast(steps, Wide{2} * dMinor, 1 - Wide{2 * an + 1} * dMajor);
+    KeepAtLeast(steps, Wide{-2} * dMinor, dMajor - Wide{2} * (minorExtent - an) * dMajor);
   }
   if (steps.Empty()) return;
 
-  // Numerator 2 dMinor t + dMajor as minor offset q and remainder r in [0, 2 dMajor).
-  std::int64_t q = 0, r = dMajor;
+  // Numerator 2 dMinor t + dMajor - 1 as minor offset q and remainder r in [0, 2 dMajor).
+  std::int64_t q = 0, r = dMajor - 1;
   if (steps.lo != 0) {
-    const Wide numerator = Wide{2} * dMinor * steps.lo + dMajor;
+    const Wide numerator = Wide{2} * dMinor * steps.lo + dMajor - 1;
     q = static_cast<std::int64_t>(FloorDiv(numerator, twoMajor));
     r = static_cast<std::int64_t>(numerator - Wide{q} * twoMajor);
   }

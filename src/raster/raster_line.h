@@ -10,10 +10,12 @@
 namespace tolmek::raster {
 
 // Paints one pixel per step along the line's major axis (x when |dx| >= |dy|),
-// the minor coordinate being the exact one rounded to nearest, halves to the
-// larger coordinate. The pixels depend only on the two ends, not on their
-// order; equal ends give one pixel. Only the part on the surface is visited.
-// Ends must lie within kCoordinateLimit.
+// both ends included, the minor coordinate being the exact one rounded to
+// nearest, halves to the smaller coordinate (up, or left). The pixels depend
+// only on the two ends, not on their order. Equal ends paint nothing: in an
+// outline that point is the end of a neighbouring edge, and an outline whose
+// corners all coincide is not drawn at all. Only the part on the surface is
+// visited. Ends must lie within kCoordinateLimit.
 void PaintThinLine(const Surface& surface, CanvasPoint a, CanvasPoint b, std::uint32_t word);
 
 // The lines between consecutive corners, the closing one included.

@@ -133,6 +133,37 @@ class TolmekRenderTest : public QObject {
     QCOMPARE(image.pixel(244, 260), qRgb(0, 0, 0));
   }
 
+  // Whole prisms, pixel for pixel as the pixel oracle paints their polygons:
+  // FNV-1a (64 bits) over the RGB bytes, row by row, of the oracle's picture
+  // (`oracle.py tolmek-render --case OPTIONS --keep DIR`, hashing DIR/gdi_1.png).
+  void prismMatchesOraclePicture_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<quint64>("checksum");
+    QTest::newRow("default prism, white outline on black")
+        << QStringList{"--fill", "000000", "--pen", "1"} << quint64{0x6c7774c6618819f0};
+    QTest::newRow("seven sides, pen 3")
+        << QStringList{"--sides", "7", "--radius", "120", "--elevation", "50", "--fill", "8080FF", "--pen", "3"}
+        << quint64{0xd28b93de53fc0e72};
+  }
+  void prismMatchesOraclePicture() {
+    QFETCH(QStringList, options);
+    QFETCH(quint64, checksum);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("prism.png");
+    QCOMPARE(Render(options + QStringList{"--png", file}).exitCode, 0);
+    const QImage image(file);
+    quint64 hash = 0xcbf29ce484222325u;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb pixel = image.pixel(x, y);
+        for (const int byte : {qRed(pixel), qGreen(pixel), qBlue(pixel)}) {
+          hash = (hash ^ static_cast<quint64>(byte)) * 0x100000001b3u;
+        }
+      }
+    }
+    QCOMPARE(hash, checksum);
+  }
+
   // --frames K draws the first K ticks of the window's rotation after the
   // press: the last frame's dump is the one of the view it ends at.
   void framesAreTheWindowsTicks_data() {

@@ -33,7 +33,6 @@ constexpr QRect kOuterGeometry{0, 0, 767, 624};
 constexpr std::int32_t kSynchronousSides = 8000;
 
 // A frame that has run this long shows how far it has got.
-constexpr int kShowProgressAfterMs = 500;
 
 // The text an error box shows, whole even where the C string would end.
 QString FailureText(const std::exception& error) {
@@ -276,7 +275,7 @@ void TForm1::FrameDone(Frame& frame) {
 }
 
 void TForm1::ShowFrameProgress() {
-  if (!worker_->Busy() || frameClock_.elapsed() < kShowProgressAfterMs) return;
+  if (!worker_->Busy() || frameClock_.elapsed() < progressDelayMs_) return;
   FrameProgress->setValue(static_cast<int>(worker_->Progress() * 100));
   FrameProgress->show();
 }

@@ -52,6 +52,8 @@ class TForm1 : public QMainWindow {
   // True while a large frame is being made away from the window; the state's
   // arrays are lent to it meanwhile.
   bool FrameInProgress() const;
+  // How long a frame runs before FrameProgress shows how far it has got.
+  void SetProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
 
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9;
   QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
@@ -126,6 +128,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<tolmek::Canvas> sparePicture_;  // the worker paints on it, then it is swapped in
   QTimer progressPoll_;
   QElapsedTimer frameClock_;
+  int progressDelayMs_ = 500;  // long enough that ordinary frames never show it
 
   bool boxOpen_ = false;   // one of our boxes is open
   QString shownFailure_;   // the failure last shown, which ticks do not show again

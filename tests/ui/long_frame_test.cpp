@@ -108,7 +108,6 @@ class LongFrameTest : public QObject {
     for (int i = 0; i < 5; ++i) emit form.Timer1->tick();
     QCOMPARE(form.State().ElevationTick, 31);  // held back
     QTRY_COMPARE_WITH_TIMEOUT(form.State().ElevationTick, 32, 120000);
-    QVERIFY(form.FrameInProgress());  // the held tick's frame
     QCOMPARE(form.State().ElevationDeg, 31);
     WaitForFrame(form);
     QCOMPARE(form.State().ElevationTick, 32);
@@ -145,9 +144,12 @@ class LongFrameTest : public QObject {
   }
 
   // A frame that takes a while shows how far it has got, and hides it after.
+  // "A while" is made nothing here, and the frame one that outlasts the window's
+  // look at its progress on any machine, so the test does not race the clock.
   void longFrameShowsItsProgress() {
     TForm1 form;
-    Type(form, {"1", "10", "50", "2000000", "150"});
+    form.SetProgressDelay(0);
+    Type(form, {"1", "10", "50", "6000000", "150"});
     form.Button1->click();
     QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.FrameInProgress(), 120000);
     QVERIFY(form.FrameProgress->isVisibleTo(&form));

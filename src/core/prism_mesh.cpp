@@ -37,7 +37,9 @@ std::int32_t MaxSideCount() {
 void BuildPrism(PrismState& s) {
   const std::int32_t n = s.SideCount;
   if (n < 3) throw std::invalid_argument("a prism needs at least three sides");
-  if (n > MaxSideCount()) throw OutOfMemoryError();
+  // The memory size is asked once: a rotation tick should make no system call.
+  static const std::int32_t maxSides = MaxSideCount();
+  if (n > maxSides) throw OutOfMemoryError();
   const std::size_t vertexCount = 2 * static_cast<std::size_t>(n) + 2;
   SizeForFrame(s.Vertices, vertexCount);
 

@@ -42,11 +42,18 @@ struct Surface {
   }
 
   // The same from pattern, a row of at least width copies of the word: the
-  // library's copy uses the widest stores the processor has, which long spans repay.
+  // library's copy uses the widest stores the processor has, which long spans
+  // repay; the few pixels of a sliver's row are cheaper stored one by one.
   void SpanFrom(std::int64_t y, Range columns, const std::uint32_t* pattern) const {
     if (!Clip(columns)) return;
-    std::memcpy(words + y * width + columns.lo, pattern,
-                static_cast<std::size_t>(columns.hi - columns.lo + 1) * sizeof(*pattern));
+    std::uint32_t* const first = words + y * width + columns.lo;
+    const auto count = static_cast<std::size_t>(columns.hi - columns.lo + 1);
+    constexpr std::size_t kShortSpan = 8;
+    if (count <= kShortSpan) {
+      std::fill_n(first, count, *pattern);
+    } else {
+      std::memcpy(first, pattern, count * sizeof(*pattern));
+    }
   }
 
  private:

@@ -1,10 +1,12 @@
-// The whole recalculation, painting included, for any 32-bit radius, height
-// and view angles, any fill colour and pen width, and up to 2000 sides.
+// The whole recalculation for any 32-bit radius, height and view angles, any
+// fill colour and pen width, and up to 512 sides: the mesh, the view and
+// every polygon handed to the canvas are checked, but nothing is painted (the
+// rasterizer has a target of its own, fuzz_raster), so inputs run quickly.
 //
 // An input is a record of little-endian fields; missing bytes read as zero:
 //   0 radius (int32)     4 height (int32)     8 azimuth (int32, degrees)
 //  12 elevation (int32, degrees)             16 fill colour (uint32, low 24 bits: red, green, blue)
-//  20 pen width (1 + byte % 6)               21 side count (4 + uint16 % 1997)
+//  20 pen width (1 + byte % 6)               21 side count (4 + uint16 % 509)
 
 #include <cmath>
 #include <cstdint>
@@ -12,11 +14,10 @@
 #include <span>
 
 #include "draw_prism.h"
-#include "forwarding_canvas.h"
-#include "prism_ring.h"
 #include "fuzz_expect.h"
-#include "raster_canvas.h"
+#include "prism_ring.h"
 #include "raster_math.h"
+#include "record_reader.h"
 #include "view_pipeline.h"
 
 namespace {
@@ -24,47 +25,58 @@ namespace {
 using tolmek::CanvasPoint;
 using tolmek::Colour;
 using tolmek::fuzz::Expect;
+using tolmek::fuzz::RecordReader;
 
 // Vertices are 32-bit, so a rotated coordinate stays below |x| + |y| + |z| <
 // 3 * 2^31, and fitting only ever shrinks the drawing before centring it.
 constexpr std::int64_t kProjectedLimit = std::int64_t{1} << 34;
 
-// Takes the record's fields in order.
-class RecordReader {
+// Takes the polygons instead of painting them, checking each is one the
+// rasterizer takes as it is, without clamping its corners, and that it comes
+// in the style asked for.
+class CheckingCanvas final : public tolmek::Canvas {
  public:
-  RecordReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  explicit CheckingCanvas(const tolmek::FaceStyle& style) : style_(style) {}
 
-  std::uint32_t Next(std::size_t bytes) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < bytes; ++i, ++at_) {
-      if (at_ < size_) value |= std::uint32_t{data_[at_]} << (8 * i);
-    }
-    return value;
+  int Width() const override { return tolmek::kAreaWidth; }
+  int Height() const override { return tolmek::kAreaHeight; }
+  void FillRect(std::int64_t, std::int64_t, std::int64_t, std::int64_t, Colour colour) override {
+    Expect(colour == tolmek::kWhite, "the drawing starts from white");
   }
-  std::int32_t NextInt32() { return static_cast<std::int32_t>(Next(4)); }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
-
-// Paints through to a raster, first checking each polygon is one the
-// rasterizer takes as it is, without clamping its corners.
-class CheckingCanvas final : public tolmek::ForwardingCanvas {
- public:
-  using ForwardingCanvas::ForwardingCanvas;
-
   void Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
                int penWidth) override {
     constexpr std::int64_t kLimit = tolmek::raster::kCoordinateLimit;
+    Expect(corners.size() == 4, "faces are four-point polygons");
     for (const CanvasPoint& p : corners) {
       Expect(std::llabs(p.x) <= kLimit && std::llabs(p.y) <= kLimit,
              "polygon corners within the rasterizer's range");
     }
-    ForwardingCanvas::Polygon(corners, fillColour, penColour, penWidth);
+    const Colour pen = style_.fill == tolmek::kBlack ? tolmek::kWhite : tolmek::kBlack;
+    Expect(fillColour == style_.fill && penColour == pen && penWidth == style_.penWidth,
+           "faces painted in the chosen style");
   }
+  // Nothing is painted, so nothing can be read back.
+  Colour Pixel(int, int) const override { return tolmek::kWhite; }
+  const std::uint32_t* Words() const override { return nullptr; }
+
+ private:
+  tolmek::FaceStyle style_;
 };
+
+// Every face indexes the vertices, and there is one normal and one projected
+// point for each.
+void CheckMesh(const tolmek::PrismState& state) {
+  const auto n = static_cast<std::size_t>(state.SideCount);
+  Expect(state.Vertices.size() == 2 * n + 2 && state.Faces.size() == 3 * n && state.Normals.size() == 3 * n &&
+             state.Projected.size() == state.Vertices.size(),
+         "array sizes follow the side count");
+  const auto valid = [&](std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < state.Vertices.size();
+  };
+  for (const tolmek::FaceQuad& f : state.Faces) {
+    Expect(valid(f.a) && valid(f.b) && valid(f.c) && valid(f.d), "face indices address vertices");
+  }
+}
 
 void CheckView(const tolmek::PrismState& state) {
   Expect(std::isfinite(state.DrawScale) && state.DrawScale > 0 && state.DrawScale <= 1,
@@ -87,17 +99,6 @@ void CheckRing(const tolmek::PrismState& state) {
   }
 }
 
-// Only the background, the fill and the outline colour may appear.
-void CheckPixels(const tolmek::Canvas& canvas, const tolmek::FaceStyle& style) {
-  const Colour pen = style.fill == tolmek::kBlack ? tolmek::kWhite : tolmek::kBlack;
-  for (int y = 0; y < canvas.Height(); ++y) {
-    for (int x = 0; x < canvas.Width(); ++x) {
-      const Colour c = canvas.Pixel(x, y);
-      Expect(c == tolmek::kWhite || c == style.fill || c == pen, "only white, fill and outline are painted");
-    }
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -108,16 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state.AzimuthDeg = record.NextInt32();
   state.ElevationDeg = record.NextInt32();
   tolmek::FaceStyle style;
-  style.fill = record.Next(4) & 0xFFFFFFu;
+  style.fill = static_cast<tolmek::Colour>(record.Next(4) & 0xFFFFFFu);
   style.penWidth = 1 + static_cast<int>(record.Next(1) % 6);
-  state.SideCount = 4 + static_cast<std::int32_t>(record.Next(2) % 1997);
+  state.SideCount = 4 + static_cast<std::int32_t>(record.Next(2) % 509);
 
-  tolmek::RasterCanvas raster(tolmek::kAreaWidth, tolmek::kAreaHeight);
-  CheckingCanvas canvas(raster);
+  CheckingCanvas canvas(style);
   tolmek::Recalculate(state, canvas, style);
 
   CheckRing(state);
+  CheckMesh(state);
   CheckView(state);
-  CheckPixels(raster, style);
   return 0;
 }

@@ -21,7 +21,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=cl
 cmake --build "$build" -j"$(nproc)"
 
 mkdir -p "$build/artifacts" "$build/logs"
-for target in fuzz_int_conversion fuzz_pipeline fuzz_jpeg; do
+for target in fuzz_int_conversion fuzz_pipeline fuzz_raster fuzz_jpeg; do
   mkdir -p "$build/corpus/$target"
   log="$build/logs/$target.log"
   options=(-max_total_time="$seconds" -timeout=60 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-")

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "draw_prism.h"
 #include "errors.h"
 #include "int_conversion.h"
+#include "memory_limits.h"
 #include "parameter_input.h"
+#include "prism_mesh.h"
 #include "view_pipeline.h"
 
 using namespace tolmek;
@@ -121,29 +124,7 @@ void Dump(const PrismState& s, const std::vector<std::size_t>& painted) {
   for (std::size_t i : painted) std::printf("painted %zu\n", i);
 }
 
-int Run(const Options& o) {
-  PrismState state;
-  state.AzimuthDeg = o.azimuth;
-  try {
-    ReadParameters(o.texts, state, [](const std::string& m) { std::printf("message: %s\n", m.c_str()); });
-  } catch (const ConversionError& error) {
-    std::printf("error: %s\n", error.what());
-    return 2;
-  }
-  const std::unique_ptr<Canvas> canvas = MakeCanvas(kAreaWidth, kAreaHeight);
-  state.ElevationDeg = o.elevation;
-  try {
-    Recalculate(state, *canvas, o.style);
-    for (std::int32_t k = 0; k < o.ticks; ++k) {
-      for (const Rotation rotation : o.rotations) {
-        RotationTick(state, rotation);
-        Recalculate(state, *canvas, o.style);
-      }
-    }
-  } catch (const OutOfMemoryError& error) {
-    std::printf("error: %s\n", error.what());
-    return 2;
-  }
+void Output(const Options& o, const PrismState& state, const Canvas& canvas) {
   if (o.dump) {
     std::vector<std::size_t> painted;
     for (std::size_t i = 0; i < state.Faces.size(); ++i)
@@ -151,7 +132,45 @@ int Run(const Options& o) {
     Dump(state, painted);
   }
   if (o.png) {
-    if (!toolkit::CanvasImage(*canvas).save(QString::fromStdString(*o.png), "PNG")) Fail("cannot write " + *o.png);
+    if (!toolkit::CanvasImage(canvas).save(QString::fromStdString(*o.png), "PNG")) Fail("cannot write " + *o.png);
+  }
+}
+
+// The whole message, even one holding a NUL character.
+void PrintError(const std::string& message) {
+  std::fputs("error: ", stdout);
+  std::fwrite(message.data(), 1, message.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+int Run(const Options& o) {
+  PrismState state;
+  state.AzimuthDeg = o.azimuth;
+  try {
+    ReadParameters(o.texts, state, [](const std::string& m) { std::printf("message: %s\n", m.c_str()); });
+  } catch (const ConversionError& error) {
+    PrintError(error.Message());
+    return 2;
+  }
+  try {
+    // The memory limits are read once for the whole run, as once per press in the window.
+    state.SideLimit = MaxSideCount(ReadMemoryHeadroom().Smallest(), HeldSides(state));
+    const std::unique_ptr<Canvas> canvas = MakeCanvas(kAreaWidth, kAreaHeight);
+    state.ElevationDeg = o.elevation;
+    Recalculate(state, *canvas, o.style);
+    for (std::int32_t k = 0; k < o.ticks; ++k) {
+      for (const Rotation rotation : o.rotations) {
+        RotationTick(state, rotation);
+        Recalculate(state, *canvas, o.style);
+      }
+    }
+    Output(o, state, *canvas);
+  } catch (const OutOfMemoryError& error) {
+    PrintError(error.what());
+    return 2;
+  } catch (const std::bad_alloc&) {
+    PrintError(OutOfMemoryError().what());
+    return 2;
   }
   return 0;
 }

@@ -7,11 +7,19 @@
 
 namespace tolmek {
 
-// A field's text is not a 32-bit signed integer.
+// A field's text is not a 32-bit signed integer. Message() is the whole text,
+// even when the field holds a NUL character, where what() would end.
 class ConversionError : public std::runtime_error {
  public:
   explicit ConversionError(const std::string& text)
-      : std::runtime_error("'" + text + "' is not a valid integer value") {}
+      : std::runtime_error(MessageFor(text)), message_(MessageFor(text)) {}
+
+  const std::string& Message() const { return message_; }
+
+ private:
+  static std::string MessageFor(const std::string& text) { return "'" + text + "' is not a valid integer value"; }
+
+  std::string message_;
 };
 
 // A mesh that cannot fit in memory was refused before anything was allocated.

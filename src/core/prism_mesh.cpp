@@ -1,7 +1,5 @@
 #include "prism_mesh.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -9,7 +7,9 @@
 
 #include "array_sizing.h"
 #include "errors.h"
+#include "memory_limits.h"
 #include "prism_ring.h"
+#include "view_pipeline.h"
 
 namespace tolmek {
 
@@ -20,26 +20,39 @@ std::uint64_t MeshBytes(std::int64_t sideCount) {
   return vertices * (sizeof(Point3) + sizeof(Point2)) + faces * (sizeof(FaceQuad) + sizeof(Vector3));
 }
 
-std::int32_t MaxSideCount() {
-  // Indices of the 2n + 2 vertices must fit a signed 32-bit face index.
-  constexpr std::int64_t kIndexBound = (std::int64_t{1} << 30) - 1;
-  const long pages = sysconf(_SC_PHYS_PAGES);
-  const long pageSize = sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || pageSize <= 0) return static_cast<std::int32_t>(kIndexBound);
-  // Half of the physical memory: the rest stays for the system, and a rebuild
-  // briefly holds the old and the new arrays together.
-  const std::uint64_t budget = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 2;
-  const std::uint64_t bytesPerSide = MeshBytes(2) - MeshBytes(1);
-  const auto byMemory = static_cast<std::int64_t>(budget / bytesPerSide);
-  return static_cast<std::int32_t>(std::min(kIndexBound, byMemory));
+std::uint64_t FrameBytes(std::int64_t sideCount) {
+  constexpr std::uint64_t kPictureBytes = std::uint64_t{kAreaWidth} * kAreaHeight * sizeof(std::uint32_t);
+  return MeshBytes(sideCount) + kPictureBytes;
 }
 
-void BuildPrism(PrismState& s) {
+std::int64_t HeldSides(const PrismState& s) {
+  const auto byVertices = static_cast<std::int64_t>(std::min(s.Vertices.capacity(), s.Projected.capacity()));
+  const auto byFaces = static_cast<std::int64_t>(std::min(s.Faces.capacity(), s.Normals.capacity()));
+  return std::max<std::int64_t>(0, std::min((byVertices - 2) / 2, byFaces / 3));
+}
+
+std::int32_t MaxSideCount(std::uint64_t headroomBytes, std::int64_t heldSides) {
+  // A quarter stays for the window, the toolkit and the allocator's own books.
+  const std::uint64_t budget = headroomBytes / 4 * 3;
+  const std::uint64_t bytesPerSide = MeshBytes(2) - MeshBytes(1);
+  const auto sidesIn = [&](std::uint64_t bytes) {
+    const std::uint64_t fixed = FrameBytes(0);
+    return bytes <= fixed ? std::int64_t{0}
+                          : static_cast<std::int64_t>(std::min<std::uint64_t>((bytes - fixed) / bytesPerSide,
+                                                                               kMaxIndexableSides));
+  };
+  const std::int64_t held = std::clamp<std::int64_t>(heldSides, 0, kMaxIndexableSides);
+  // Growing arrays hold the old ones while the new are filled: only the
+  // headroom counts. Up to the held size, the held bytes count as well.
+  const std::int64_t growing = sidesIn(budget);
+  const std::int64_t reusing = std::min(held, sidesIn(budget + std::min(MeshBytes(held), kNoLimit - budget)));
+  return static_cast<std::int32_t>(std::max(growing, reusing));
+}
+
+void BuildPrism(PrismState& s, FrameControl* control) {
   const std::int32_t n = s.SideCount;
   if (n < 3) throw std::invalid_argument("a prism needs at least three sides");
-  // The memory size is asked once: a rotation tick should make no system call.
-  static const std::int32_t maxSides = MaxSideCount();
-  if (n > maxSides) throw OutOfMemoryError();
+  if (n > s.SideLimit || n > kMaxIndexableSides) throw OutOfMemoryError();
   const std::size_t vertexCount = 2 * static_cast<std::size_t>(n) + 2;
   SizeForFrame(s.Vertices, vertexCount);
 
@@ -53,7 +66,7 @@ void BuildPrism(PrismState& s) {
   const auto topZ = static_cast<std::int32_t>(std::int64_t{half} + s.CentreZ);
 
   const std::span<Point3> bottom(s.Vertices.data(), static_cast<std::size_t>(n));
-  FillRing(bottom, sigma, s.Radius, s.CentreX, s.CentreY, bottomZ);
+  FillRing(bottom, sigma, s.Radius, s.CentreX, s.CentreY, bottomZ, control);
   std::transform(bottom.begin(), bottom.end(), s.Vertices.begin() + n,
                  [topZ](const Point3& p) { return Point3{p.x, p.y, topZ}; });
   s.Vertices[2 * n + 1] = {s.CentreX, s.CentreY, topZ};
@@ -70,7 +83,7 @@ void BuildPrism(PrismState& s) {
   for (std::int32_t k = 2 * n; k < 3 * n - 1; ++k) s.Faces[k] = {k - n, k - n + 1, k - 2 * n + 1, k - 2 * n};
   s.Faces[3 * n - 1] = {2 * n - 1, n, 0, n - 1};
 
-  ComputeNormals(s);
+  ComputeNormals(s, control);
 }
 
 namespace {
@@ -80,8 +93,9 @@ __extension__ using Wide = __int128;
 
 // (b - a) x (c - b) for every face, in integer type T, converted to doubles.
 template <typename T>
-void CrossProducts(PrismState& s) {
+void CrossProducts(PrismState& s, FrameControl* control) {
   for (std::size_t i = 0; i < s.Normals.size(); ++i) {
+    if (control) control->Step(i, s.Normals.size());
     const FaceQuad& face = s.Faces[i];
     const Point3& p1 = s.Vertices[face.a];
     const Point3& p2 = s.Vertices[face.b];
@@ -99,7 +113,7 @@ void CrossProducts(PrismState& s) {
 
 }  // namespace
 
-void ComputeNormals(PrismState& s) {
+void ComputeNormals(PrismState& s, FrameControl* control) {
   // Coordinates within +-2^30 give edges below 2^31 and products below 2^62:
   // 64 bits are exact then, and much cheaper than the 128 bits that larger
   // coordinates (differences up to 2^32, products up to 2^64) need.
@@ -108,9 +122,9 @@ void ComputeNormals(PrismState& s) {
     return std::max({std::llabs(p.x), std::llabs(p.y), std::llabs(p.z)}) <= kNarrow;
   });
   if (narrow) {
-    CrossProducts<std::int64_t>(s);
+    CrossProducts<std::int64_t>(s, control);
   } else {
-    CrossProducts<Wide>(s);
+    CrossProducts<Wide>(s, control);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "frame_control.h"
 #include "prism_state.h"
 
 namespace tolmek {
@@ -10,19 +11,29 @@ namespace tolmek {
 // Builds Vertices (2n + 2), Faces (3n) and, as its last step, Normals for
 // n = state.SideCount, a start angle of 0 degrees, state.Radius,
 // state.PrismHeight and the centre. The arrays are resized in place.
-// Throws OutOfMemoryError, before allocating, when n exceeds MaxSideCount(),
+// Throws OutOfMemoryError, before allocating, when n exceeds state.SideLimit,
 // and std::invalid_argument when n < 3 (the window never lets it below 4).
-void BuildPrism(PrismState& state);
+// With a control, it may stop part way (FrameCancelled).
+void BuildPrism(PrismState& state, FrameControl* control = nullptr);
 
 // One normal per face: the cross product of the face's first two edges,
 // (b - a) x (c - b), taken in integer arithmetic wide enough not to overflow.
-void ComputeNormals(PrismState& state);
+void ComputeNormals(PrismState& state, FrameControl* control = nullptr);
 
 // Bytes the mesh and its projection take for n sides.
 std::uint64_t MeshBytes(std::int64_t sideCount);
 
-// The largest side count BuildPrism accepts: the smaller of what 32-bit face
-// indices can address and what half of this machine's physical memory holds.
-std::int32_t MaxSideCount();
+// Bytes one frame holds at once for n sides: the mesh, its projection and a
+// picture of the drawing area of its own (a frame made away from the window).
+std::uint64_t FrameBytes(std::int64_t sideCount);
+
+// The side count whose arrays the state's present capacity already holds.
+std::int64_t HeldSides(const PrismState& state);
+
+// The largest side count a frame can be made for, given the bytes the process
+// may still take and the sides its arrays already hold: arrays that are
+// reused need only the difference, arrays that grow hold old and new at once.
+// Never more than kMaxIndexableSides.
+std::int32_t MaxSideCount(std::uint64_t headroomBytes, std::int64_t heldSides);
 
 }  // namespace tolmek

@@ -128,7 +128,7 @@ SinCos RingSinCos(std::int32_t i, double sigma) {
 }
 
 std::size_t FillRing(std::span<Point3> ring, double sigma, std::int32_t radius, std::int32_t centreX,
-                     std::int32_t centreY, std::int32_t z) {
+                     std::int32_t centreY, std::int32_t z, FrameControl* control) {
   const double r = radius;
   const double threshold = 0.5 - 0x1p-48 * std::fabs(r);
   const double sigmaHigh = TopBits(sigma);
@@ -137,6 +137,7 @@ std::size_t FillRing(std::span<Point3> ring, double sigma, std::int32_t radius, 
   const auto n = static_cast<std::int32_t>(ring.size());
   // Two vertices a step; for odd n the last step's second lane is dropped.
   for (std::int32_t first = 0; first < n; first += 2) {
+    if (control) control->Step(static_cast<std::size_t>(first), static_cast<std::size_t>(n));
     const SinCos2 sc = SinCosOf(Double2{0.0, 1.0} + first, sigmaHigh, sigmaLow);
     const Double2 xs = sc.sin * r, ys = sc.cos * r;
     // Rounded to integers, ties to even (exact for values below 2^51).

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "frame_control.h"
 #include "prism_types.h"
 
 namespace tolmek {
@@ -36,8 +37,8 @@ SinCos RingSinCos(std::int32_t i, double sigma);
 // Writes ring[i] = (centreX + offset x, centreY + offset y, z) for every i, the
 // offsets equal to ExtendedRingOffset(i, sigma, radius). Returns how many
 // coordinates lay too near a half-integer for the fast path and took the
-// extended one.
+// extended one. A control, when given, may stop the frame on the way.
 std::size_t FillRing(std::span<Point3> ring, double sigma, std::int32_t radius, std::int32_t centreX,
-                     std::int32_t centreY, std::int32_t z);
+                     std::int32_t centreY, std::int32_t z, FrameControl* control = nullptr);
 
 }  // namespace tolmek

@@ -18,6 +18,10 @@ struct PrismState {
   std::int32_t PrismHeight = 0;   // >= 150
   std::int32_t CentreX = 0, CentreY = 0, CentreZ = 0;
 
+  // The largest side count a build may take on; set from the memory the
+  // process may still use, once per press rather than on every frame.
+  std::int32_t SideLimit = kMaxIndexableSides;
+
   // View angles in whole degrees and the animation's tick counters.
   std::int32_t AzimuthDeg = 0;
   std::int32_t AzimuthTick = 0;

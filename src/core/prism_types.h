@@ -5,6 +5,10 @@
 
 namespace tolmek {
 
+// The most sides a prism may have: its 3n faces are counted and indexed in
+// signed 32-bit integers, as are its 2n + 2 vertices.
+inline constexpr std::int32_t kMaxIndexableSides = 2147483647 / 3;
+
 // A mesh vertex in drawing units (pixels before scaling); z is the prism's axis.
 struct Point3 {
   std::int32_t x = 0, y = 0, z = 0;

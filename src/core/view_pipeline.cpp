@@ -13,7 +13,7 @@ void ConvertViewAngles(PrismState& s) {
   s.Elevation = DegreesToRadians(s.ElevationDeg);
 }
 
-void ProjectPoints(PrismState& s) {
+void ProjectPoints(PrismState& s, FrameControl* control) {
   SizeForFrame(s.Projected, s.Vertices.size());
   const Extended a = s.Azimuth, e = s.Elevation;
   const Extended cosA = std::cos(a), sinA = std::sin(a);
@@ -25,6 +25,7 @@ void ProjectPoints(PrismState& s) {
   Point2 projected;
   Extended across = 0;  // x cos A + y sin A of the previous vertex
   for (std::size_t i = 0; i < s.Vertices.size(); ++i) {
+    if (control) control->Step(i, s.Vertices.size());
     const Point3& p = s.Vertices[i];
     const bool sameXY = i > 0 && p.x == previous.x && p.y == previous.y;
     if (!sameXY) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frame_control.h"
 #include "prism_state.h"
 
 namespace tolmek {
@@ -20,8 +21,8 @@ inline constexpr std::int32_t kFitMargin = 50;
 void ConvertViewAngles(PrismState& state);
 
 // Projected = the vertices seen from (Azimuth, Elevation); then FitToImage and
-// ComputeViewDirection.
-void ProjectPoints(PrismState& state);
+// ComputeViewDirection. With a control, it may stop part way (FrameCancelled).
+void ProjectPoints(PrismState& state, FrameControl* control = nullptr);
 
 // Chooses DrawScale, scales Projected by it and moves the origin to the
 // area's centre, so Projected holds pixel coordinates (v growing upwards).

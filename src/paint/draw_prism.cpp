@@ -7,7 +7,7 @@
 
 namespace tolmek {
 
-void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style) {
+void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, FrameControl* control) {
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), kWhite);
   const Colour pen = style.fill == kBlack ? kWhite : kBlack;
   const std::int64_t height = canvas.Height();
@@ -22,6 +22,7 @@ void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style) {
   std::array<CanvasPoint, 4> last;
   bool anyPainted = false;
   for (std::size_t i = 0; i < s.Faces.size(); ++i) {
+    if (control) control->Step(i, s.Faces.size());
     const FaceQuad& f = s.Faces[i];
     const std::array<CanvasPoint, 4> corners{corner(f.a), corner(f.b), corner(f.c), corner(f.d)};
     if (anyPainted && corners == last) continue;
@@ -32,11 +33,17 @@ void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style) {
   }
 }
 
-void Recalculate(PrismState& s, Canvas& canvas, const FaceStyle& style) {
-  BuildPrism(s);
+void Recalculate(PrismState& s, Canvas& canvas, const FaceStyle& style, FrameControl* control) {
+  // Each stage's share of a large frame's time.
+  constexpr double kProjectStart = 0.75, kDrawStart = 0.87;
+  if (control) control->BeginStage(0, kProjectStart);
+  BuildPrism(s, control);
+  if (control) control->BeginStage(kProjectStart, kDrawStart);
   ConvertViewAngles(s);
-  ProjectPoints(s);
-  DrawPrism(s, canvas, style);
+  ProjectPoints(s, control);
+  if (control) control->BeginStage(kDrawStart, 1);
+  DrawPrism(s, canvas, style, control);
+  if (control) control->CheckPoint(1);
 }
 
 }  // namespace tolmek

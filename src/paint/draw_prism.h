@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 #include "colour.h"
+#include "frame_control.h"
 #include "prism_state.h"
 
 namespace tolmek {
@@ -16,10 +17,13 @@ struct FaceStyle {
 
 // Clears the canvas to white and paints every face not turned away from the
 // viewer, in face order, at (u, height - v) of its four projected corners.
-void DrawPrism(const PrismState& state, Canvas& canvas, const FaceStyle& style);
+// With a control, it may stop part way (FrameCancelled).
+void DrawPrism(const PrismState& state, Canvas& canvas, const FaceStyle& style, FrameControl* control = nullptr);
 
 // The whole pipeline from the current parameters and view angles: mesh and
 // normals, angles to radians, projection with fit and view direction, painting.
-void Recalculate(PrismState& state, Canvas& canvas, const FaceStyle& style);
+// With a control, it reports its progress and may be stopped part way
+// (throwing FrameCancelled, the state's arrays then half made).
+void Recalculate(PrismState& state, Canvas& canvas, const FaceStyle& style, FrameControl* control = nullptr);
 
 }  // namespace tolmek

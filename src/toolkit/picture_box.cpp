@@ -13,6 +13,11 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PictureBox::SwapCanvas(std::unique_ptr<tolmek::Canvas>& other) {
+  canvas_.swap(other);
+  update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, CanvasImage(*canvas_)); }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -21,6 +21,10 @@ class PictureBox : public QWidget {
   tolmek::Canvas& Canvas() { return *canvas_; }
   const tolmek::Canvas& Canvas() const { return *canvas_; }
 
+  // Shows a canvas of the same size drawn elsewhere, handing back the one it
+  // showed before (so the two can take turns without allocating).
+  void SwapCanvas(std::unique_ptr<tolmek::Canvas>& other);
+
  signals:
   // Any mouse button pressed on the picture, at (x, y) in the picture's pixels.
   void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);

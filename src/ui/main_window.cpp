@@ -7,50 +7,57 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 
+#include "errors.h"
+#include "frame_worker.h"
+#include "memory_limits.h"
 #include "fonts.h"
 #include "form_geometry.h"
 #include "message_boxes.h"
 #include "parameter_input.h"
 #include "picture_box.h"
+#include "prism_mesh.h"
 #include "timer.h"
-
-using tolmek::toolkit::RunGuarded;
+#include "view_pipeline.h"
 
 namespace {
 
 constexpr QRect kOuterGeometry{0, 0, 767, 624};
 
-// Above this many sides a frame takes long enough to show the wait cursor.
-constexpr std::int32_t kWaitCursorSides = 200000;
+// Up to this many sides a frame takes a few milliseconds and is made at once;
+// larger ones are made on the worker.
+constexpr std::int32_t kSynchronousSides = 8000;
 
-// Shows the wait cursor while a long frame is drawn, and takes it away again
-// however the frame ends.
-class WaitCursor {
- public:
-  explicit WaitCursor(bool show) : shown_(show) {
-    if (shown_) QApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~WaitCursor() {
-    if (shown_) QApplication::restoreOverrideCursor();
-  }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
+// A frame that has run this long shows how far it has got.
+constexpr int kShowProgressAfterMs = 500;
 
- private:
-  bool shown_;
-};
+// The text an error box shows, whole even where the C string would end.
+QString FailureText(const std::exception& error) {
+  if (const auto* conversion = dynamic_cast<const tolmek::ConversionError*>(&error))
+    return QString::fromStdString(conversion->Message());
+  return tolmek::toolkit::ErrorText(error);
+}
 
 }  // namespace
 
-TForm1::TForm1(QWidget* aboutWindow) : aboutWindow_(aboutWindow) {
+TForm1::TForm1(QWidget* aboutWindow) : aboutWindow_(aboutWindow), worker_(new FrameWorker(this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tolmek"));
   setFont(tolmek::toolkit::TahomaFont(11));
   CreateControls();
   CreateMenu();
+  // Below the drawing area, where nothing else is.
+  FrameProgress = new QProgressBar(Image1->parentWidget());
+  FrameProgress->setObjectName(QStringLiteral("FrameProgress"));
+  FrameProgress->setGeometry(Image1->x(), Image1->y() + Image1->height() + 6, Image1->width(), 16);
+  FrameProgress->setRange(0, 100);
+  FrameProgress->hide();
+  progressPoll_.setInterval(100);
+  connect(&progressPoll_, &QTimer::timeout, this, &TForm1::ShowFrameProgress);
   tolmek::toolkit::SetOuterGeometry(*this, kOuterGeometry);
   ConnectHandlers();
   FormCreate();
@@ -58,7 +65,7 @@ TForm1::TForm1(QWidget* aboutWindow) : aboutWindow_(aboutWindow) {
 
 void TForm1::ConnectHandlers() {
   const auto guarded = [this](void (TForm1::*handler)()) {
-    return [this, handler] { RunGuarded([&] { (this->*handler)(); }); };
+    return [this, handler] { Guard(Origin::Press, [&] { (this->*handler)(); }); };
   };
   connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
   connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
@@ -67,11 +74,11 @@ void TForm1::ConnectHandlers() {
   connect(Koniec1, &QAction::triggered, this, guarded(&TForm1::Koniec1Click));
   connect(Oprograme1, &QAction::triggered, this, guarded(&TForm1::Oprograme1Click));
   connect(TrackBar1, &QSlider::valueChanged, this, guarded(&TForm1::TrackBar1Change));
-  connect(Timer1, &tolmek::toolkit::Timer::tick, this, [this] { RunTick(&TForm1::Timer1Timer); });
-  connect(Timer2, &tolmek::toolkit::Timer::tick, this, [this] { RunTick(&TForm1::Timer2Timer); });
+  connect(Timer1, &tolmek::toolkit::Timer::tick, this, [this] { RunTick(0); });
+  connect(Timer2, &tolmek::toolkit::Timer::tick, this, [this] { RunTick(1); });
   connect(Image2, &tolmek::toolkit::PictureBox::mousePressed, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-            RunGuarded([&] { Image2MouseDown(button, shift, x, y); });
+            Guard(Origin::Press, [&] { Image2MouseDown(button, shift, x, y); });
           });
 }
 
@@ -95,14 +102,23 @@ void TForm1::FormCreate() {
 
 void TForm1::Button1Click() {
   Memo1->clear();
+  // The memory limits are read once per press, not on every frame.
+  state_.SideLimit = tolmek::MaxSideCount(tolmek::ReadMemoryHeadroom().Smallest(), tolmek::HeldSides(state_));
   const tolmek::ParameterTexts texts{Edit1->text().toStdString(), Edit4->text().toStdString(),
                                      Edit2->text().toStdString(), Edit3->text().toStdString(),
                                      Edit5->text().toStdString()};
-  tolmek::ReadParameters(texts, state_,
-                         [](const std::string& message) { tolmek::toolkit::ShowMessage(QString::fromStdString(message)); });
+  const auto inputs = [this] {
+    return std::array{state_.AngleStep, state_.TickInterval, state_.Radius, state_.SideCount, state_.PrismHeight};
+  };
+  const auto before = inputs();
+  tolmek::ReadParameters(texts, state_, [this](const std::string& message) {
+    const QScopedValueRollback<bool> open(boxOpen_, true);
+    tolmek::toolkit::ShowMessage(QString::fromStdString(message));
+  });
+  if (inputs() != before) shownFailure_.clear();  // new inputs may fail anew
   Button2->setEnabled(true);
   Button4->setEnabled(true);
-  Recalculate();
+  Recalculate(Origin::Press);
 }
 
 void TForm1::Button2Click() {
@@ -122,6 +138,10 @@ void TForm1::Button3Click() {
   Timer2->SetEnabled(false);
   Button2->setEnabled(true);
   Button4->setEnabled(true);
+  // The picture stops where it is: a tick's frame in progress is dropped.
+  heldTicks_ = {};
+  if (worker_->Busy() && frameOrigin_ == Origin::Tick) worker_->Cancel();
+  shownFailure_.clear();  // a rotation started again shows its failure again
 }
 
 void TForm1::Timer1Timer() { AnimationTick(*Timer1, tolmek::Rotation::Horizontal); }
@@ -131,24 +151,40 @@ void TForm1::Timer2Timer() { AnimationTick(*Timer2, tolmek::Rotation::Vertical);
 void TForm1::AnimationTick(tolmek::toolkit::Timer& timer, tolmek::Rotation rotation) {
   timer.SetInterval(state_.TickInterval);
   tolmek::RotationTick(state_, rotation);
-  Recalculate();
+  Recalculate(Origin::Tick);
 }
 
-void TForm1::RunTick(void (TForm1::*tick)()) {
+void TForm1::RunTick(std::size_t timer) {
+  if (worker_->Busy()) {
+    heldTicks_[timer] = true;  // ticks do not pile up: one is handled when the frame is done
+    return;
+  }
+  Guard(Origin::Tick, [this, timer] { timer == 0 ? Timer1Timer() : Timer2Timer(); });
+}
+
+void TForm1::Guard(Origin origin, const std::function<void()>& handler) {
   try {
-    (this->*tick)();
+    handler();
   } catch (const std::exception& error) {
-    if (tickErrorShowing_) return;
-    // Shown from a queued call so that this timer keeps ticking while the box is open.
-    tickErrorShowing_ = true;
-    const QString text = tolmek::toolkit::ErrorText(error);
-    QMetaObject::invokeMethod(
-        this,
-        [this, text] {
-          tolmek::toolkit::ShowError(text);
-          tickErrorShowing_ = false;
-        },
-        Qt::QueuedConnection);
+    ReportFailure(error, origin);
+  }
+}
+
+void TForm1::ReportFailure(const std::exception& error, Origin origin) {
+  const QString text = FailureText(error);
+  if (boxOpen_ || (origin == Origin::Tick && text == shownFailure_)) return;
+  shownFailure_ = text;
+  boxOpen_ = true;
+  const auto show = [this, text] {
+    tolmek::toolkit::ShowError(text);
+    boxOpen_ = false;
+  };
+  // A timer does not tick again while its own handler runs, so a tick's box
+  // is opened from a queued call and the timer keeps running meanwhile.
+  if (origin == Origin::Tick) {
+    QMetaObject::invokeMethod(this, show, Qt::QueuedConnection);
+  } else {
+    show();
   }
 }
 
@@ -174,11 +210,75 @@ void TForm1::FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour
   picture.update();
 }
 
-void TForm1::Recalculate() {
-  const WaitCursor wait(state_.SideCount > kWaitCursorSides);
+bool TForm1::FrameInProgress() const { return worker_->Busy(); }
+
+void TForm1::Recalculate(Origin origin) {
   style_.penWidth = TrackBar1->value();  // read at every drawing, changed or not
-  tolmek::Recalculate(state_, Image1->Canvas(), style_);
-  Image1->repaint();
+  if (worker_->Busy()) {
+    // Only a press gets here (ticks wait): the frame being made is stale.
+    worker_->Cancel();
+    redrawWanted_ = true;
+    return;
+  }
+  if (state_.SideCount <= kSynchronousSides) {
+    tolmek::Recalculate(state_, Image1->Canvas(), style_);
+    Image1->repaint();
+    return;
+  }
+  StartFrame(origin);
+}
+
+void TForm1::StartFrame(Origin origin) {
+  // Refused here, before the arrays are lent out.
+  if (state_.SideCount > state_.SideLimit) throw tolmek::OutOfMemoryError();
+  // The frame gets a copy of the inputs and the arrays themselves (moved, so
+  // memory is not doubled); it paints on a picture of its own.
+  Frame frame{std::move(state_), style_, std::move(sparePicture_), nullptr, false};
+  if (!frame.picture) frame.picture = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
+  frameOrigin_ = origin;
+  frameClock_.start();
+  progressPoll_.start();
+  Image1->setCursor(Qt::BusyCursor);
+  worker_->Start(std::move(frame), [this](Frame& done) { FrameDone(done); });
+}
+
+void TForm1::FrameDone(Frame& frame) {
+  progressPoll_.stop();
+  FrameProgress->hide();
+  Image1->unsetCursor();
+  // The arrays come back, made or not, with their capacity for the next frame.
+  tolmek::PrismState& made = frame.state;
+  state_.Vertices = std::move(made.Vertices);
+  state_.Faces = std::move(made.Faces);
+  state_.Normals = std::move(made.Normals);
+  state_.Projected = std::move(made.Projected);
+  if (!frame.cancelled && !frame.error) {
+    state_.Azimuth = made.Azimuth;
+    state_.Elevation = made.Elevation;
+    state_.DrawScale = made.DrawScale;
+    state_.ViewDir = made.ViewDir;
+    Image1->SwapCanvas(frame.picture);
+    Image1->repaint();
+  }
+  sparePicture_ = std::move(frame.picture);
+  if (frame.error) Guard(frameOrigin_, [&frame] { std::rethrow_exception(frame.error); });
+  if (redrawWanted_) {
+    redrawWanted_ = false;
+    Guard(Origin::Press, [this] { Recalculate(Origin::Press); });
+    return;
+  }
+  const tolmek::toolkit::Timer* const timers[] = {Timer1, Timer2};
+  for (std::size_t t = 0; t < heldTicks_.size(); ++t) {
+    if (!heldTicks_[t]) continue;
+    heldTicks_[t] = false;
+    if (timers[t]->Enabled()) RunTick(t);  // holds it again if this starts a frame
+  }
+}
+
+void TForm1::ShowFrameProgress() {
+  if (!worker_->Busy() || frameClock_.elapsed() < kShowProgressAfterMs) return;
+  FrameProgress->setValue(static_cast<int>(worker_->Progress() * 100));
+  FrameProgress->show();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -189,6 +289,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  worker_->Cancel();  // the frame in progress stops while the program ends
   QMainWindow::closeEvent(event);
   QCoreApplication::quit();  // closing the main window ends the program, About window or not
 }

@@ -12,7 +12,14 @@
 //   Subor1/Koniec1 "Subor"/"Koniec" (quit)   Pomoc1/Oprograme1 "Pomoc"/"O programe" (About window)
 // Handlers are named after their control and event (Button1Click, Timer1Timer).
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <memory>
 
 #include "animation.h"
 #include "draw_prism.h"
@@ -23,6 +30,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
+class FrameWorker;
+struct Frame;
 class QPushButton;
 class QSlider;
 
@@ -39,6 +49,9 @@ class TForm1 : public QMainWindow {
   explicit TForm1(QWidget* aboutWindow = nullptr);
 
   const tolmek::PrismState& State() const { return state_; }
+  // True while a large frame is being made away from the window; the state's
+  // arrays are lent to it meanwhile.
+  bool FrameInProgress() const;
 
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9;
   QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
@@ -49,6 +62,8 @@ class TForm1 : public QMainWindow {
   tolmek::toolkit::Timer *Timer1, *Timer2;
   QMenu *Subor1, *Pomoc1;
   QAction *Koniec1, *Oprograme1;
+  // How far a long frame has got; shown only while one is being made.
+  QProgressBar* FrameProgress;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -71,17 +86,31 @@ class TForm1 : public QMainWindow {
   void Koniec1Click();
   void Oprograme1Click();
 
+  // Who asked for a frame: a press or a timer's tick. Their failures are
+  // reported differently.
+  enum class Origin { Press, Tick };
+
   // One tick of a rotation: the timer takes the typed interval, the angle and
   // its counter advance, and the prism is drawn.
   void AnimationTick(tolmek::toolkit::Timer& timer, tolmek::Rotation rotation);
   // Fills the rectangle of the client area's size on a picture's canvas, as
   // the form does for its swatch and drawing area, and shows it.
   void FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour colour);
-  // The whole pipeline from the current state into the drawing area.
-  void Recalculate();
-  // Runs a timer's tick; an error is shown in the error box, but never while
-  // another tick's error box is still open, so boxes do not pile up.
-  void RunTick(void (TForm1::*tick)());
+  // The whole pipeline from the current state into the drawing area: small
+  // frames at once, large ones on the worker (a frame in progress is dropped
+  // and made again once it has stopped).
+  void Recalculate(Origin origin);
+  void StartFrame(Origin origin);
+  void FrameDone(Frame& frame);
+  void ShowFrameProgress();
+  // Runs Timer1Timer (0) or Timer2Timer (1); while a frame is being made the
+  // tick is held back and handled once when it is done.
+  void RunTick(std::size_t timer);
+  // Runs a handler and reports what it throws.
+  void Guard(Origin origin, const std::function<void()>& handler);
+  // Shows the error box unless one is open already; a tick's failure only
+  // once until the inputs change or the rotation is stopped.
+  void ReportFailure(const std::exception& error, Origin origin);
 
   QWidget* aboutWindow_;
   tolmek::PrismState state_;
@@ -89,5 +118,15 @@ class TForm1 : public QMainWindow {
   // swatch Image3 and the outline width of the slider TrackBar1.
   tolmek::FaceStyle style_;
   bool placed_ = false;
-  bool tickErrorShowing_ = false;
+
+  FrameWorker* worker_;
+  Origin frameOrigin_ = Origin::Press;
+  bool redrawWanted_ = false;            // a press came while a frame was being made
+  std::array<bool, 2> heldTicks_{};      // ticks of Timer1 and Timer2 due during a frame
+  std::unique_ptr<tolmek::Canvas> sparePicture_;  // the worker paints on it, then it is swapped in
+  QTimer progressPoll_;
+  QElapsedTimer frameClock_;
+
+  bool boxOpen_ = false;   // one of our boxes is open
+  QString shownFailure_;   // the failure last shown, which ticks do not show again
 };

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <limits>
+
 #include "button.h"
 #include "label.h"
 #include "main_window.h"
@@ -32,7 +34,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const ch
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text) {
-  return Place(new QLineEdit(QLatin1String(text), parent), name, left, top, 89, 21);
+  auto* edit = Place(new QLineEdit(QLatin1String(text), parent), name, left, top, 89, 21);
+  edit->setMaxLength(std::numeric_limits<int>::max());  // any length; the conversion judges it
+  return edit;
 }
 
 PictureBox* MakePicture(QWidget* parent, const char* name, int left, int top, int width, int height) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "errors.h"
+#include "memory_limits.h"
 #include "prism_mesh.h"
 #include "view_pipeline.h"
 
@@ -178,12 +179,65 @@ class PrismMeshTest : public QObject {
     QCOMPARE(s.Vertices, Prism(4, 50, 150).Vertices);
   }
 
+  // Refused before anything is touched, also with the memory bound forced
+  // high: no side count whose 3n faces overflow 32-bit indices is built.
+  void refusesMeshThatCannotFit_data() {
+    QTest::addColumn<std::int32_t>("limit");
+    QTest::addColumn<std::int32_t>("sides");
+    QTest::newRow("over the memory limit") << 1000 << 1001;
+    QTest::newRow("limit forced high") << std::int32_t{2147483647} << kMaxIndexableSides + 1;
+    QTest::newRow("largest int32") << kMaxIndexableSides << std::int32_t{2147483647};
+  }
   void refusesMeshThatCannotFit() {
+    QFETCH(std::int32_t, limit);
+    QFETCH(std::int32_t, sides);
     PrismState s = Prism(4, 50, 150);
-    s.SideCount = 2147483647;
+    s.SideLimit = limit;
+    s.SideCount = sides;
     QVERIFY_THROWS_EXCEPTION(OutOfMemoryError, BuildPrism(s));
     QCOMPARE(s.Vertices.size(), std::size_t(10));  // nothing was touched
-    QVERIFY(MaxSideCount() >= 1000000);
+  }
+
+  void buildsUpToTheLimit() {
+    PrismState s;
+    s.Radius = 50;
+    s.PrismHeight = 150;
+    s.SideCount = s.SideLimit = 1000;
+    BuildPrism(s);
+    QCOMPARE(s.Faces.size(), std::size_t(3000));
+  }
+
+  // The bound, from the bytes the process may still take and the sides its
+  // arrays hold already.
+  void sideCountBound_data() {
+    QTest::addColumn<quint64>("headroom");
+    QTest::addColumn<qint64>("held");
+    QTest::addColumn<std::int32_t>("expected");
+    // A quarter of the headroom stays free: this leaves exactly a 1000-side frame.
+    const quint64 for1000 = quint64{(FrameBytes(1000) / 3 + 1) * 4};
+    QTest::newRow("no limit at all") << quint64{kNoLimit} << qint64{0} << kMaxIndexableSides;
+    QTest::newRow("no limit, arrays held") << quint64{kNoLimit} << qint64{kMaxIndexableSides} << kMaxIndexableSides;
+    QTest::newRow("nothing left") << quint64{0} << qint64{0} << 0;
+    QTest::newRow("not even the picture") << quint64{FrameBytes(0)} << qint64{0} << 0;
+    QTest::newRow("room for 1000") << for1000 << qint64{0} << 1000;
+    QTest::newRow("smaller arrays held grow") << for1000 << qint64{500} << 1000;
+    QTest::newRow("larger arrays held are reused") << for1000 << qint64{1500} << 1500;
+  }
+  void sideCountBound() {
+    QFETCH(quint64, headroom);
+    QFETCH(qint64, held);
+    QFETCH(std::int32_t, expected);
+    QCOMPARE(MaxSideCount(headroom, held), expected);
+  }
+
+  void heldSidesFollowTheSmallestArray() {
+    PrismState s;
+    s.Vertices.reserve(2002);
+    s.Projected.reserve(2002);
+    s.Faces.reserve(3000);
+    s.Normals.reserve(1500);
+    QCOMPARE(HeldSides(s), std::int64_t{500});
+    QCOMPARE(HeldSides(PrismState{}), std::int64_t{0});
   }
 };
 

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <cmath>
 
 namespace {
@@ -15,8 +17,15 @@ struct Run {
   QString out, err;
 };
 
-Run Render(const QStringList& arguments) {
+// Runs it with its address space limited to addressSpaceLimit bytes, when given.
+Run Render(const QStringList& arguments, rlim_t addressSpaceLimit = RLIM_INFINITY) {
   QProcess process;
+  if (addressSpaceLimit != RLIM_INFINITY) {
+    process.setChildProcessModifier([addressSpaceLimit] {
+      const rlimit limit{addressSpaceLimit, addressSpaceLimit};
+      setrlimit(RLIMIT_AS, &limit);
+    });
+  }
   process.start(QStringLiteral(TOLMEK_RENDER_PATH), arguments);
   if (!process.waitForFinished(60000)) return {-1, {}, {}};
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -59,6 +68,31 @@ class TolmekRenderTest : public QObject {
     QCOMPARE(LinesStarting(run.out, "message: "),
              QStringList({"message: Polomer musi byt vetcsi ako 20, polomer je nastaveny na 20",
                           "message: Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4"}));
+  }
+
+  // Under a real address-space limit of 1 GB: meshes that cannot fit are
+  // refused with the window's message and status 2, one that fits is drawn.
+  void addressSpaceLimit_data() {
+    QTest::addColumn<QString>("sides");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("22727272") << "22727272" << 2 << "error: Out of memory\n";
+    QTest::newRow("71806545") << "71806545" << 2 << "error: Out of memory\n";
+    QTest::newRow("200000") << "200000" << 0 << "";
+  }
+  void addressSpaceLimit() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's shadow memory does not fit in an address-space limit");
+#endif
+    QFETCH(QString, sides);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QTemporaryDir folder;
+    const QString png = folder.filePath("prism.png");
+    const Run run = Render({"--sides", sides, "--png", png}, 1000000000);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(QImage(png).isNull(), exitCode != 0);
   }
 
   void conversionErrorStopsWithStatusTwo() {

@@ -28,21 +28,6 @@ const QString kSides = "Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran T
 const QString kHeight = "Vyska musi byt vetcsia ako 150, vyska je nastaveny na 150";
 const QString kOutOfMemory = "Out of memory.";
 
-// Records whether the wait cursor is up while a widget paints.
-struct CursorDuringPaint : QObject {
-  explicit CursorDuringPaint(QWidget* widget) { widget->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      painted = true;
-      const QCursor* cursor = QApplication::overrideCursor();
-      waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
-    }
-    return false;
-  }
-  bool painted = false;
-  bool waitCursor = false;
-};
-
 }  // namespace
 
 class ExtremesTest : public QObject {
@@ -91,7 +76,7 @@ class ExtremesTest : public QObject {
     form.Button1->click();  // a prism on screen
     const std::vector<Point2> before = form.State().Projected;
     const int paintedBefore = PaintedPixels(form);
-    Type(form, {"1", "10", "50", QString::number(MaxSideCount() + 1LL), "150"});
+    Type(form, {"1", "10", "50", QString::number(tolmek::kMaxIndexableSides + 1LL), "150"});
     ModalBoxCloser closer;
     form.Button1->click();
     QCOMPARE(closer.Texts(), QStringList{kOutOfMemory});
@@ -104,56 +89,49 @@ class ExtremesTest : public QObject {
     QCOMPARE(form.State().Vertices.size(), std::size_t(14));
   }
 
-  // A long frame shows the wait cursor while it is drawn (seen from the
-  // drawing area's repaint at the end of the frame), and takes it away after.
-  void longFramesShowTheWaitCursor_data() {
-    QTest::addColumn<QString>("sides");
-    QTest::addColumn<bool>("waitCursor");
-    QTest::newRow("4 sides") << "4" << false;
-    QTest::newRow("300000 sides") << "300000" << true;
-  }
-  void longFramesShowTheWaitCursor() {
-    QFETCH(QString, sides);
-    QFETCH(bool, waitCursor);
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    CursorDuringPaint probe(form.Image1);
-    Type(form, {"1", "10", "50", sides, "150"});
-    form.Button1->click();
-    QVERIFY(probe.painted);
-    QCOMPARE(probe.waitCursor, waitCursor);
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
-  }
-
-  // During a rotation every tick fails the same way: one box at a time, and
-  // the timer keeps running.
+  // During a rotation every tick fails the same way: its box is shown once
+  // (the press has shown it already), never two at a time, and the timer and
+  // its counter keep running. A stop and a new start show it once more.
   void meshTooLargeDuringRotation() {
     TForm1 form;
+    form.Edit4->setText("1000000");  // the timer ticks only when the test says, after its first tick
     form.Button1->click();
     form.Button2->click();
-    form.Edit3->setText(QString::number(MaxSideCount() + 1LL));
+    form.Edit3->setText(QString::number(kMaxIndexableSides + 1LL));
     int ticksWhileOpen = 0;
-    int boxesOpenAtOnce = 0;
-    const ModalBoxCloser* closerSeen = nullptr;
+    int mostBoxesOpen = 0;
     ModalBoxCloser closer([&] {
-      if (closerSeen->Boxes().size() != 2) return;  // the first box is the press's own
       const std::int32_t counter = form.State().ElevationTick;
       for (int i = 0; i < 5; ++i) emit form.Timer1->tick();  // more failing ticks while it is open
-      ticksWhileOpen = form.State().ElevationTick - counter;
+      ticksWhileOpen += form.State().ElevationTick - counter;
       QTest::qWait(50);
-      for (QWidget* w : QApplication::topLevelWidgets()) boxesOpenAtOnce += w->isVisible() && qobject_cast<QMessageBox*>(w);
+      int open = 0;
+      for (QWidget* w : QApplication::topLevelWidgets()) open += w->isVisible() && qobject_cast<QMessageBox*>(w);
+      mostBoxesOpen = std::max(mostBoxesOpen, open);
     });
-    closerSeen = &closer;
     form.Button1->click();
     QCOMPARE(closer.Texts(), QStringList{kOutOfMemory});
-    emit form.Timer1->tick();
-    QTRY_COMPARE(closer.Boxes().size(), std::size_t(2));
-    QCOMPARE(closer.Texts(), (QStringList{kOutOfMemory, kOutOfMemory}));
+    const std::int32_t counter = form.State().ElevationTick;
+    for (int i = 0; i < 5; ++i) {
+      emit form.Timer1->tick();
+      QTest::qWait(20);
+    }
+    QCOMPARE(closer.Boxes().size(), std::size_t(1));
+    QCOMPARE(form.State().ElevationTick, counter + 5);
     QCOMPARE(ticksWhileOpen, 5);
-    QCOMPARE(boxesOpenAtOnce, 1);
+    QCOMPARE(mostBoxesOpen, 1);
     QVERIFY(form.Timer1->Enabled());
     QVERIFY(form.Timer1->Ticking());
+    QVERIFY(form.Button3->isEnabled());
+
+    form.Button3->click();
+    form.Button2->click();
+    emit form.Timer1->tick();
+    QTRY_COMPARE(closer.Boxes().size(), std::size_t(2));
+    emit form.Timer1->tick();
+    QTest::qWait(50);
+    QCOMPARE(closer.Texts(), (QStringList{kOutOfMemory, kOutOfMemory}));
+    QCOMPARE(mostBoxesOpen, 1);
   }
 };
 

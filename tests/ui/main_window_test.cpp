@@ -169,6 +169,32 @@ class MainWindowTest : public QObject {
     form.Button1->click();
     QCOMPARE(closer.Texts(), QStringList({"'50 ' is not a valid integer value."}));
   }
+
+  // The fields take any length, and an error box shows the whole text, even
+  // one with a NUL character in it.
+  void longTextsAreReadWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<std::int32_t>("angleStep");
+    const QString zeros(33000, QLatin1Char('0'));
+    QTest::newRow("33000 zeros and a 5") << zeros + "5" << QStringList{} << 5;
+    QTest::newRow("33000 zeros and a letter")
+        << zeros + "a" << QStringList{"'" + zeros + "a' is not a valid integer value."} << 0;
+    QTest::newRow("NUL inside") << QString("1") + QChar(0) + "2"
+                                << QStringList{QString("'1") + QChar(0) + "2' is not a valid integer value."} << 0;
+  }
+  void longTextsAreReadWhole() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, boxes);
+    QFETCH(std::int32_t, angleStep);
+    TForm1 form;
+    form.Edit1->setText(text);
+    QCOMPARE(form.Edit1->text(), text);
+    ModalBoxCloser closer;
+    form.Button1->click();
+    QCOMPARE(closer.Texts(), boxes);
+    QCOMPARE(form.State().AngleStep, angleStep);
+  }
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -1,0 +1,171 @@
+// Frames of many sides are made away from the window: it stays usable, the
+// picture comes out the same, ticks due meanwhile are handled once afterwards,
+// and a stop, a new press or closing may drop the frame in progress.
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstring>
+
+#include "draw_prism.h"
+#include "form_driver.h"
+#include "main_window.h"
+#include "modal_box_closer.h"
+#include "picture_box.h"
+#include "timer.h"
+#include "view_pipeline.h"
+
+using namespace tolmek;
+
+namespace {
+
+// Enough sides for a frame of a good part of a second (more under the sanitizers).
+const QString kManySides = QStringLiteral("300000");
+
+// The picture the pipeline makes at once for the window's inputs and angles.
+std::unique_ptr<Canvas> PictureNow(const TForm1& form) {
+  PrismState state = form.State();
+  auto canvas = MakeCanvas(kAreaWidth, kAreaHeight);
+  Recalculate(state, *canvas, FaceStyle{});
+  return canvas;
+}
+
+bool SamePixels(const Canvas& a, const Canvas& b) {
+  return std::memcmp(a.Words(), b.Words(), sizeof(std::uint32_t) * kAreaWidth * kAreaHeight) == 0;
+}
+
+std::vector<std::uint32_t> Pixels(const TForm1& form) {
+  const std::uint32_t* words = form.Image1->Canvas().Words();
+  return {words, words + kAreaWidth * kAreaHeight};
+}
+
+void WaitForFrame(const TForm1& form) { QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), 120000); }
+
+// A rotation whose timer ticks only when the test says (its first tick sets
+// an interval of a thousand seconds), then a press of many sides whose frame
+// is still being made.
+void StartRotationWithManySides(TForm1& form) {
+  Type(form, {"1", "1000000", "50", "4", "150"});
+  form.Button1->click();
+  form.Button2->click();
+  emit form.Timer1->tick();
+  QCOMPARE(form.State().ElevationTick, 31);
+  Type(form, {"1", "1000000", "50", kManySides, "150"});
+  form.Button1->click();
+  QVERIFY(form.FrameInProgress());
+}
+
+}  // namespace
+
+class LongFrameTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Tolmek")); }
+
+  // Made on the worker with a busy cursor over the drawing area, and
+  // the same to the pixel as made at once; small frames are made at once.
+  void pictureIsTheSameAsMadeAtOnce_data() {
+    QTest::addColumn<QString>("sides");
+    QTest::addColumn<bool>("onWorker");
+    QTest::newRow("4 sides") << "4" << false;
+    QTest::newRow("many sides") << kManySides << true;
+  }
+  void pictureIsTheSameAsMadeAtOnce() {
+    QFETCH(QString, sides);
+    QFETCH(bool, onWorker);
+    TForm1 form;
+    Type(form, {"1", "10", "50", sides, "150"});
+    form.Button1->click();
+    QCOMPARE(form.FrameInProgress(), onWorker);
+    QCOMPARE(form.Image1->cursor().shape(), onWorker ? Qt::BusyCursor : Qt::ArrowCursor);
+    WaitForFrame(form);
+    QCOMPARE(form.Image1->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(form.State().Vertices.size(), 2 * sides.toULongLong() + 2);
+    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
+  }
+
+  // Typing reaches the field while the frame is being made.
+  void typingWhileAFrameIsMade() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Type(form, {"1", "10", "50", kManySides, "150"});
+    form.Button1->click();
+    QTest::keyClicks(form.Edit1, "23");
+    QVERIFY(form.FrameInProgress());
+    QCOMPARE(form.Edit1->text(), QStringLiteral("123"));
+    WaitForFrame(form);
+  }
+
+  // Ticks due during a frame do not pile up: one is handled afterwards,
+  // advancing its counter by one and drawing one frame.
+  void ticksDuringAFrameAreHandledOnce() {
+    TForm1 form;
+    StartRotationWithManySides(form);
+    for (int i = 0; i < 5; ++i) emit form.Timer1->tick();
+    QCOMPARE(form.State().ElevationTick, 31);  // held back
+    QTRY_COMPARE_WITH_TIMEOUT(form.State().ElevationTick, 32, 120000);
+    QVERIFY(form.FrameInProgress());  // the held tick's frame
+    QCOMPARE(form.State().ElevationDeg, 31);
+    WaitForFrame(form);
+    QCOMPARE(form.State().ElevationTick, 32);
+    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
+  }
+
+  // "Ukonci rotaciu" drops a tick's frame: the picture stays as it was.
+  void stopDropsATicksFrame() {
+    TForm1 form;
+    StartRotationWithManySides(form);
+    WaitForFrame(form);
+    const std::vector<std::uint32_t> before = Pixels(form);
+    emit form.Timer1->tick();
+    QVERIFY(form.FrameInProgress());
+    form.Button3->click();
+    emit form.Timer1->tick();  // already on its way when the timer stopped
+    WaitForFrame(form);
+    QCOMPARE(form.State().ElevationTick, 32);  // the tick was handled, its frame dropped
+    QCOMPARE(Pixels(form), before);
+    QVERIFY(!form.Timer1->Enabled());
+  }
+
+  // A press during a frame drops it and draws the new inputs.
+  void pressDuringAFrameDrawsTheNewInputs() {
+    TForm1 form;
+    Type(form, {"1", "10", "50", kManySides, "150"});
+    form.Button1->click();
+    QVERIFY(form.FrameInProgress());
+    Type(form, {"1", "10", "120", "6", "300"});
+    form.Button1->click();
+    WaitForFrame(form);
+    QCOMPARE(form.State().Vertices.size(), std::size_t(14));
+    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
+  }
+
+  // A frame that takes a while shows how far it has got, and hides it after.
+  void longFrameShowsItsProgress() {
+    TForm1 form;
+    Type(form, {"1", "10", "50", "2000000", "150"});
+    form.Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.FrameInProgress(), 120000);
+    QVERIFY(form.FrameProgress->isVisibleTo(&form));
+    QVERIFY(form.FrameProgress->value() >= 0 && form.FrameProgress->value() <= 100);
+    WaitForFrame(form);
+    QVERIFY(!form.FrameProgress->isVisibleTo(&form));
+  }
+
+  // Closing the window stops the frame in progress; the window can then go.
+  void closingDuringAFrame() {
+    auto* form = new TForm1;
+    Type(*form, {"1", "10", "50", "2000000", "150"});
+    form->Button1->click();
+    QVERIFY(form->FrameInProgress());
+    form->close();
+    delete form;  // waits for the worker, which stops at its next check
+  }
+};
+
+QTEST_MAIN(LongFrameTest)
+#include "long_frame_test.moc"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 
 #include "raster_line.h"
 #include "raster_math.h"
@@ -66,21 +65,13 @@ void RasterCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t ri
   right = std::min<std::int64_t>(right, width_);
   bottom = std::min<std::int64_t>(bottom, height_);
   if (left >= right || top >= bottom) return;
-  // Whole rows are one block. A word of four equal bytes (white, black) is a
-  // memset; otherwise one row is filled word by word and the others copied
-  // from it, as a loop of 32-bit stores runs several times slower than both.
+  // Whole rows are one block.
   const bool wholeRows = left == 0 && right == width_;
   const auto rowWords = static_cast<std::size_t>(wholeRows ? (bottom - top) * width_ : right - left);
   const std::int64_t rows = wholeRows ? 1 : bottom - top;
   std::uint32_t* const first = words_.data() + top * width_ + left;
   const std::uint32_t word = ToWord(colour);
-  const auto byte = static_cast<std::uint8_t>(word);
-  if (word == 0x01010101u * byte) {
-    for (std::int64_t y = 0; y < rows; ++y) std::memset(first + y * width_, byte, rowWords * sizeof(word));
-    return;
-  }
-  std::fill_n(first, rowWords, word);
-  for (std::int64_t y = 1; y < rows; ++y) std::memcpy(first + y * width_, first, rowWords * sizeof(word));
+  for (std::int64_t y = 0; y < rows; ++y) raster::FillWords(first + y * width_, rowWords, word);
 }
 
 void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,

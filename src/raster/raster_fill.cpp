@@ -60,8 +60,7 @@ bool MakeEdge(const Surface& surface, CanvasPoint a, CanvasPoint b, FillEdge& ed
 
 }  // namespace
 
-void ScanlineFiller::PaintRow(const Surface& surface, std::int64_t y, std::span<FillEdge> edges,
-                              std::uint32_t word) {
+void ScanlineFiller::PaintRow(const Surface& surface, std::int64_t y, std::span<FillEdge> edges) {
   std::size_t count = 0;
   for (FillEdge& e : edges) {
     // Written to avoid branches: which edges cross a row of a small polygon
@@ -76,7 +75,7 @@ void ScanlineFiller::PaintRow(const Surface& surface, std::int64_t y, std::span<
   }
   SortFew(crossings_.begin(), crossings_.begin() + static_cast<std::ptrdiff_t>(count), std::less<>());
   for (std::size_t k = 0; k + 1 < count; k += 2) {
-    surface.Span(y, Range{crossings_[k], crossings_[k + 1] - 1}, word);
+    surface.SpanFrom(y, Range{crossings_[k], crossings_[k + 1] - 1}, pattern_.data());
   }
 }
 
@@ -86,6 +85,9 @@ void ScanlineFiller::Fill(const Surface& surface, std::span<const CanvasPoint> c
   if (edges_.size() < corners.size()) {
     edges_.resize(corners.size());
     crossings_.resize(corners.size());
+  }
+  if (pattern_.size() < static_cast<std::size_t>(surface.width) || (!pattern_.empty() && pattern_.front() != word)) {
+    pattern_.assign(static_cast<std::size_t>(surface.width), word);
   }
   std::size_t count = 0;
   std::int64_t firstRow = std::numeric_limits<std::int64_t>::max(), endRow = 0;
@@ -99,7 +101,7 @@ void ScanlineFiller::Fill(const Surface& surface, std::span<const CanvasPoint> c
   const std::span<FillEdge> edges(edges_.data(), count);
 
   if (edges.size() <= kFewEdges) {
-    for (std::int64_t y = firstRow; y < endRow; ++y) PaintRow(surface, y, edges, word);
+    for (std::int64_t y = firstRow; y < endRow; ++y) PaintRow(surface, y, edges);
     return;
   }
 
@@ -110,7 +112,7 @@ void ScanlineFiller::Fill(const Surface& surface, std::span<const CanvasPoint> c
   while (next < edges.size() || !active_.empty()) {
     if (active_.empty()) y = edges[next].top;  // skip rows no edge crosses
     while (next < edges.size() && edges[next].top == y) active_.push_back(edges[next++]);
-    PaintRow(surface, y, active_, word);
+    PaintRow(surface, y, active_);
     ++y;
     std::erase_if(active_, [y](const FillEdge& e) { return e.bottom <= y; });
   }

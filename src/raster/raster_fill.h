@@ -30,12 +30,13 @@ class ScanlineFiller {
 
  private:
   // Paints row y from those of the edges that cross it, and steps them to the next row.
-  void PaintRow(const Surface& surface, std::int64_t y, std::span<FillEdge> edges, std::uint32_t word);
+  void PaintRow(const Surface& surface, std::int64_t y, std::span<FillEdge> edges);
 
   // Kept between calls so that painting millions of polygons allocates nothing.
   std::vector<FillEdge> edges_;
   std::vector<FillEdge> active_;
   std::vector<std::int64_t> crossings_;
+  std::vector<std::uint32_t> pattern_;  // a surface row of the word being filled
 };
 
 }  // namespace tolmek::raster

@@ -64,7 +64,18 @@ void PaintThinLine(const Surface& surface, CanvasPoint a, CanvasPoint b, std::ui
 
 void PaintThinOutline(const Surface& surface, std::span<const CanvasPoint> corners, std::uint32_t word) {
   for (std::size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
-    PaintThinLine(surface, corners[previous], corners[i], word);
+    const CanvasPoint a = corners[previous], b = corners[i];
+    // An edge of at most one step each way is just its two ends (none when
+    // they coincide); a many-sided prism's rim is nearly all such edges, and
+    // they are spared the general setup.
+    if (std::abs(b.x - a.x) <= 1 && std::abs(b.y - a.y) <= 1) {
+      if (a == b) continue;
+      for (const CanvasPoint& p : {a, b}) {
+        if (Within(p.x, surface.width) && Within(p.y, surface.height)) surface.words[p.y * surface.width + p.x] = word;
+      }
+      continue;
+    }
+    PaintThinLine(surface, a, b, word);
   }
 }
 

@@ -42,8 +42,9 @@ std::int32_t MaxSideCount(std::uint64_t headroomBytes, std::int64_t heldSides) {
                                                                                kMaxIndexableSides));
   };
   const std::int64_t held = std::clamp<std::int64_t>(heldSides, 0, kMaxIndexableSides);
-  // Growing arrays hold the old ones while the new are filled: only the
-  // headroom counts. Up to the held size, the held bytes count as well.
+  // Growing: only the headroom counts, as if the old arrays stayed while the
+  // new are filled (they are freed first; the rest is margin). Up to the held
+  // size, the held bytes count as well.
   const std::int64_t growing = sidesIn(budget);
   const std::int64_t reusing = std::min(held, sidesIn(budget + std::min(MeshBytes(held), kNoLimit - budget)));
   return static_cast<std::int32_t>(std::max(growing, reusing));

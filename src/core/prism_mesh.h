@@ -32,7 +32,8 @@ std::int64_t HeldSides(const PrismState& state);
 
 // The largest side count a frame can be made for, given the bytes the process
 // may still take and the sides its arrays already hold: arrays that are
-// reused need only the difference, arrays that grow hold old and new at once.
+// reused need only the difference; arrays that grow are counted as if old and
+// new were held at once, a margin, since they free the old ones first.
 // Never more than kMaxIndexableSides.
 std::int32_t MaxSideCount(std::uint64_t headroomBytes, std::int64_t heldSides);
 

@@ -23,18 +23,24 @@ QString ErrorText(const std::exception& error);
 // Shows an exception that a handler let escape in the default error box.
 void ShowHandlerError(const std::exception& error);
 
-// Runs a handler; an exception it throws is shown in the default error box
-// instead of travelling through Qt's event loop. Returns false if it threw.
-// Every handler and the application's last net go through here.
-template <typename Handler>
-bool RunGuarded(Handler&& handler) {
+// Runs a handler; an exception it throws goes to report instead of
+// travelling through Qt's event loop. Returns false if it threw. Every
+// handler and the application's last net go through here.
+template <typename Handler, typename Report>
+bool RunGuarded(Handler&& handler, Report&& report) {
   try {
     std::forward<Handler>(handler)();
     return true;
   } catch (const std::exception& error) {
-    ShowHandlerError(error);
+    std::forward<Report>(report)(error);
   }
   return false;
+}
+
+// The same, showing the exception in the default error box.
+template <typename Handler>
+bool RunGuarded(Handler&& handler) {
+  return RunGuarded(std::forward<Handler>(handler), ShowHandlerError);
 }
 
 }  // namespace tolmek::toolkit

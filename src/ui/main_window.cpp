@@ -162,11 +162,7 @@ void TForm1::RunTick(std::size_t timer) {
 }
 
 void TForm1::Guard(Origin origin, const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    ReportFailure(error, origin);
-  }
+  tolmek::toolkit::RunGuarded(handler, [&](const std::exception& error) { ReportFailure(error, origin); });
 }
 
 void TForm1::ReportFailure(const std::exception& error, Origin origin) {

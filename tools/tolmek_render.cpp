@@ -17,7 +17,6 @@
 #include "draw_prism.h"
 #include "errors.h"
 #include "int_conversion.h"
-#include "memory_limits.h"
 #include "parameter_input.h"
 #include "prism_mesh.h"
 #include "view_pipeline.h"
@@ -154,7 +153,7 @@ int Run(const Options& o) {
   }
   try {
     // The memory limits are read once for the whole run, as once per press in the window.
-    state.SideLimit = MaxSideCount(ReadMemoryHeadroom().Smallest(), HeldSides(state));
+    LimitSidesToMemory(state);
     const std::unique_ptr<Canvas> canvas = MakeCanvas(kAreaWidth, kAreaHeight);
     state.ElevationDeg = o.elevation;
     Recalculate(state, *canvas, o.style);

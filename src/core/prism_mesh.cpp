@@ -50,6 +50,8 @@ std::int32_t MaxSideCount(std::uint64_t headroomBytes, std::int64_t heldSides) {
   return static_cast<std::int32_t>(std::max(growing, reusing));
 }
 
+void LimitSidesToMemory(PrismState& s) { s.SideLimit = MaxSideCount(ReadMemoryHeadroom().Smallest(), HeldSides(s)); }
+
 void BuildPrism(PrismState& s, FrameControl* control) {
   const std::int32_t n = s.SideCount;
   if (n < 3) throw std::invalid_argument("a prism needs at least three sides");

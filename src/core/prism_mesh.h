@@ -37,4 +37,8 @@ std::int64_t HeldSides(const PrismState& state);
 // Never more than kMaxIndexableSides.
 std::int32_t MaxSideCount(std::uint64_t headroomBytes, std::int64_t heldSides);
 
+// Sets state.SideLimit from the memory this process may still take, read now,
+// and the arrays the state already holds. Once per press, not per frame.
+void LimitSidesToMemory(PrismState& state);
+
 }  // namespace tolmek

@@ -14,7 +14,6 @@
 
 #include "errors.h"
 #include "frame_worker.h"
-#include "memory_limits.h"
 #include "fonts.h"
 #include "form_geometry.h"
 #include "message_boxes.h"
@@ -102,7 +101,7 @@ void TForm1::FormCreate() {
 void TForm1::Button1Click() {
   Memo1->clear();
   // The memory limits are read once per press, not on every frame.
-  state_.SideLimit = tolmek::MaxSideCount(tolmek::ReadMemoryHeadroom().Smallest(), tolmek::HeldSides(state_));
+  tolmek::LimitSidesToMemory(state_);
   const tolmek::ParameterTexts texts{Edit1->text().toStdString(), Edit4->text().toStdString(),
                                      Edit2->text().toStdString(), Edit3->text().toStdString(),
                                      Edit5->text().toStdString()};

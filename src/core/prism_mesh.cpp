@@ -52,10 +52,31 @@ std::int32_t MaxSideCount(std::uint64_t headroomBytes, std::int64_t heldSides) {
 
 void LimitSidesToMemory(PrismState& s) { s.SideLimit = MaxSideCount(ReadMemoryHeadroom().Smallest(), HeldSides(s)); }
 
+namespace {
+
+MeshInputs InputsOf(const PrismState& s) {
+  return {s.SideCount, s.Radius, s.PrismHeight, s.CentreX, s.CentreY, s.CentreZ};
+}
+
+}  // namespace
+
+void CheckSideCount(const PrismState& s) {
+  if (s.SideCount < 3) throw std::invalid_argument("a prism needs at least three sides");
+  if (s.SideCount > s.SideLimit || s.SideCount > kMaxIndexableSides) throw OutOfMemoryError();
+}
+
+bool MeshIsCurrent(const PrismState& s) {
+  // The sizes too: arrays lent out, or taken from a half-made frame, hold
+  // something else whatever the record says.
+  const auto n = static_cast<std::size_t>(std::max(s.SideCount, 0));
+  return s.MeshBuiltFor == InputsOf(s) && s.Vertices.size() == 2 * n + 2 && s.Faces.size() == 3 * n &&
+         s.Normals.size() == 3 * n;
+}
+
 void BuildPrism(PrismState& s, FrameControl* control) {
+  CheckSideCount(s);
+  s.MeshBuiltFor.reset();
   const std::int32_t n = s.SideCount;
-  if (n < 3) throw std::invalid_argument("a prism needs at least three sides");
-  if (n > s.SideLimit || n > kMaxIndexableSides) throw OutOfMemoryError();
   const std::size_t vertexCount = 2 * static_cast<std::size_t>(n) + 2;
   SizeForFrame(s.Vertices, vertexCount);
 
@@ -87,6 +108,7 @@ void BuildPrism(PrismState& s, FrameControl* control) {
   s.Faces[3 * n - 1] = {2 * n - 1, n, 0, n - 1};
 
   ComputeNormals(s, control);
+  s.MeshBuiltFor = InputsOf(s);
 }
 
 namespace {

@@ -10,11 +10,19 @@ namespace tolmek {
 
 // Builds Vertices (2n + 2), Faces (3n) and, as its last step, Normals for
 // n = state.SideCount, a start angle of 0 degrees, state.Radius,
-// state.PrismHeight and the centre. The arrays are resized in place.
-// Throws OutOfMemoryError, before allocating, when n exceeds state.SideLimit,
-// and std::invalid_argument when n < 3 (the window never lets it below 4).
+// state.PrismHeight and the centre. The arrays are resized in place, and
+// MeshBuiltFor records the inputs once they are complete.
+// Throws as CheckSideCount does, before allocating.
 // With a control, it may stop part way (FrameCancelled).
 void BuildPrism(PrismState& state, FrameControl* control = nullptr);
+
+// Throws OutOfMemoryError when state.SideCount exceeds state.SideLimit, and
+// std::invalid_argument when it is below 3 (the window never lets it below 4).
+void CheckSideCount(const PrismState& state);
+
+// Whether the arrays hold the complete mesh, normals included, that
+// BuildPrism would make from the state's present inputs.
+bool MeshIsCurrent(const PrismState& state);
 
 // One normal per face: the cross product of the face's first two edges,
 // (b - a) x (c - b), taken in integer arithmetic wide enough not to overflow.

@@ -3,11 +3,21 @@
 // instance; tests, the headless renderer and the benchmarks make their own.
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "prism_types.h"
 
 namespace tolmek {
+
+// What the mesh is made from: a frame that changes none of it (a rotation
+// tick) finds the mesh of the frame before still right.
+struct MeshInputs {
+  std::int32_t SideCount = 0, Radius = 0, PrismHeight = 0;
+  std::int32_t CentreX = 0, CentreY = 0, CentreZ = 0;
+  friend bool operator==(const MeshInputs&, const MeshInputs&) = default;
+};
 
 struct PrismState {
   // Parameters typed by the user (after correction).
@@ -28,10 +38,12 @@ struct PrismState {
   std::int32_t ElevationDeg = 30;
   std::int32_t ElevationTick = 30;
 
-  // The mesh, rebuilt from scratch by every recalculation.
+  // The mesh, built from scratch whenever its inputs change.
   std::vector<Point3> Vertices;
   std::vector<FaceQuad> Faces;
   std::vector<Vector3> Normals;
+  // The inputs the mesh was completed for; empty while it is half made.
+  std::optional<MeshInputs> MeshBuiltFor;
 
   // The view.
   double Azimuth = 0;    // radians
@@ -40,5 +52,15 @@ struct PrismState {
   double DrawScale = 0;
   Vector3 ViewDir;        // towards the viewer
 };
+
+// Moves the mesh and projection arrays, with what the mesh was made from,
+// from one state to another: how a frame made elsewhere hands them back.
+inline void TakeArrays(PrismState& to, PrismState& from) {
+  to.Vertices = std::move(from.Vertices);
+  to.Faces = std::move(from.Faces);
+  to.Normals = std::move(from.Normals);
+  to.Projected = std::move(from.Projected);
+  to.MeshBuiltFor = std::exchange(from.MeshBuiltFor, std::nullopt);
+}
 
 }  // namespace tolmek

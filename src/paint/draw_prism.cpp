@@ -34,14 +34,21 @@ void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, Fram
 }
 
 void Recalculate(PrismState& s, Canvas& canvas, const FaceStyle& style, FrameControl* control) {
+  // A rotation tick changes only the view: the mesh of the frame before is
+  // still right, and the projection and painting are the whole frame.
+  const bool build = !MeshIsCurrent(s);
   // Each stage's share of a large frame's time.
-  constexpr double kProjectStart = 0.75, kDrawStart = 0.87;
-  if (control) control->BeginStage(0, kProjectStart);
-  BuildPrism(s, control);
-  if (control) control->BeginStage(kProjectStart, kDrawStart);
+  const double projectStart = build ? 0.75 : 0, drawStart = build ? 0.87 : 0.48;
+  if (build) {
+    if (control) control->BeginStage(0, projectStart);
+    BuildPrism(s, control);
+  } else {
+    CheckSideCount(s);
+  }
+  if (control) control->BeginStage(projectStart, drawStart);
   ConvertViewAngles(s);
   ProjectPoints(s, control);
-  if (control) control->BeginStage(kDrawStart, 1);
+  if (control) control->BeginStage(drawStart, 1);
   DrawPrism(s, canvas, style, control);
   if (control) control->CheckPoint(1);
 }

@@ -21,7 +21,8 @@ struct FaceStyle {
 void DrawPrism(const PrismState& state, Canvas& canvas, const FaceStyle& style, FrameControl* control = nullptr);
 
 // The whole pipeline from the current parameters and view angles: mesh and
-// normals, angles to radians, projection with fit and view direction, painting.
+// normals (kept from the frame before when its inputs are unchanged), angles
+// to radians, projection with fit and view direction, painting.
 // With a control, it reports its progress and may be stopped part way
 // (throwing FrameCancelled, the state's arrays then half made).
 void Recalculate(PrismState& state, Canvas& canvas, const FaceStyle& style, FrameControl* control = nullptr);

@@ -242,10 +242,7 @@ void TForm1::FrameDone(Frame& frame) {
   Image1->unsetCursor();
   // The arrays come back, made or not, with their capacity for the next frame.
   tolmek::PrismState& made = frame.state;
-  state_.Vertices = std::move(made.Vertices);
-  state_.Faces = std::move(made.Faces);
-  state_.Normals = std::move(made.Normals);
-  state_.Projected = std::move(made.Projected);
+  tolmek::TakeArrays(state_, made);
   if (!frame.cancelled && !frame.error) {
     state_.Azimuth = made.Azimuth;
     state_.Elevation = made.Elevation;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "draw_prism.h"
+#include "errors.h"
+#include "prism_mesh.h"
 
 using namespace tolmek;
 
@@ -15,6 +17,7 @@ struct PaintedPolygon {
   std::vector<CanvasPoint> corners;
   Colour fill, pen;
   int penWidth;
+  friend bool operator==(const PaintedPolygon&, const PaintedPolygon&) = default;
 };
 
 class RecordingCanvas final : public Canvas {
@@ -120,6 +123,93 @@ class DrawPrismTest : public QObject {
     const CanvasPoint topCentre = canvas.polygons[6].corners[0];
     QVERIFY(!(topCentre == bottomCentre));
     for (int i = 6; i < 12; ++i) QCOMPARE(canvas.polygons[i].corners[0], topCentre);
+  }
+
+  // A frame keeps the mesh of the frame before only while nothing it is made
+  // from changed; either way it draws what a fresh state draws.
+  void frameAfterFrameMatchesAFreshState_data() {
+    QTest::addColumn<int>("field");  // index into the inputs below; -1: only the view turns
+    QTest::addColumn<std::int32_t>("value");
+    QTest::newRow("rotation tick") << -1 << 0;
+    QTest::newRow("side count") << 0 << 5;
+    QTest::newRow("radius") << 1 << 51;
+    QTest::newRow("height") << 2 << 151;
+    QTest::newRow("centre x") << 3 << 1;
+    QTest::newRow("centre y") << 4 << -1;
+    QTest::newRow("centre z") << 5 << 1;
+  }
+  void frameAfterFrameMatchesAFreshState() {
+    QFETCH(int, field);
+    QFETCH(std::int32_t, value);
+    PrismState s = DefaultPrism();
+    RecordingCanvas first;
+    Recalculate(s, first, {kBlack, 1});
+    QVERIFY(MeshIsCurrent(s));
+
+    std::int32_t* const inputs[] = {&s.SideCount, &s.Radius, &s.PrismHeight, &s.CentreX, &s.CentreY, &s.CentreZ};
+    if (field >= 0) *inputs[field] = value;
+    s.ElevationDeg = 37;
+    s.AzimuthDeg = 7;
+    QCOMPARE(MeshIsCurrent(s), field < 0);
+    RecordingCanvas next;
+    Recalculate(s, next, {kBlack, 1});
+
+    PrismState fresh = s;
+    fresh.Vertices = {};
+    fresh.Faces = {};
+    fresh.Normals = {};
+    fresh.Projected = {};
+    fresh.MeshBuiltFor.reset();
+    RecordingCanvas expected;
+    Recalculate(fresh, expected, {kBlack, 1});
+    QVERIFY(s.Vertices == fresh.Vertices);
+    QVERIFY(s.Faces == fresh.Faces);
+    QVERIFY(s.Normals == fresh.Normals);
+    QVERIFY(s.Projected == fresh.Projected);
+    QVERIFY(!expected.polygons.empty());
+    QVERIFY(next.polygons == expected.polygons);
+  }
+
+  // A mesh left half made records nothing, so the next frame builds it whole.
+  void interruptedBuildIsNotReused() {
+    PrismState s = DefaultPrism();
+    s.SideCount = 40000;
+    RecordingCanvas canvas;
+    Recalculate(s, canvas, {kBlack, 1});
+    const PrismState made = s;
+
+    s.Radius = 60;
+    FrameControl stopped;
+    stopped.Cancel();
+    QVERIFY_THROWS_EXCEPTION(FrameCancelled, BuildPrism(s, &stopped));
+    s.Radius = 50;
+    QVERIFY(!MeshIsCurrent(s));
+    Recalculate(s, canvas, {kBlack, 1});
+    QVERIFY(s.Vertices == made.Vertices);
+    QVERIFY(s.Normals == made.Normals);
+  }
+
+  // Arrays lent to a frame made elsewhere come back with their record.
+  void lentArraysComeBackWithTheirRecord() {
+    PrismState s = DefaultPrism();
+    RecordingCanvas canvas;
+    Recalculate(s, canvas, {kBlack, 1});
+    PrismState lent = std::move(s);
+    QVERIFY(!MeshIsCurrent(s));
+    lent.ElevationDeg = 45;
+    Recalculate(lent, canvas, {kBlack, 1});
+    TakeArrays(s, lent);
+    QVERIFY(MeshIsCurrent(s));
+    QVERIFY(!MeshIsCurrent(lent));
+  }
+
+  // The side limit read at a press holds for a mesh already made, too.
+  void keptMeshStillHonoursTheSideLimit() {
+    PrismState s = DefaultPrism();
+    RecordingCanvas canvas;
+    Recalculate(s, canvas, {kBlack, 1});
+    s.SideLimit = 3;
+    QVERIFY_THROWS_EXCEPTION(OutOfMemoryError, Recalculate(s, canvas, {kBlack, 1}));
   }
 };
 

@@ -20,16 +20,21 @@ namespace {
 
 constexpr std::size_t kAreaBytes = std::size_t{tolmek::kAreaWidth} * tolmek::kAreaHeight * sizeof(std::uint32_t);
 
+// Clearing to white an area every pixel of which was painted (black, untimed
+// before each clear), so that none of it may be left out.
 void ClearArea(benchmark::State& state) {
   const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
   for (auto _ : state) {
+    canvas->FillRect(0, 0, tolmek::kAreaWidth, tolmek::kAreaHeight, tolmek::kBlack);
+    const auto start = std::chrono::steady_clock::now();
     canvas->FillRect(0, 0, tolmek::kAreaWidth, tolmek::kAreaHeight, tolmek::kWhite);
     benchmark::DoNotOptimize(canvas->Words());
     benchmark::ClobberMemory();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kAreaBytes));
 }
-BENCHMARK(ClearArea);
+BENCHMARK(ClearArea)->UseManualTime();
 
 void MemsetArea(benchmark::State& state) {
   std::vector<std::uint32_t> words(kAreaBytes / sizeof(std::uint32_t));

@@ -55,23 +55,52 @@ constexpr std::int64_t kSliverRows = 8;
 RasterCanvas::RasterCanvas(int width, int height, Colour background)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      words_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), ToWord(background)) {}
+      words_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), ToWord(background)),
+      clean_(ToWord(background)) {}
 
 void RasterCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                             Colour colour) {
   last_.penWidth = 0;
-  left = std::max<std::int64_t>(left, 0);
-  top = std::max<std::int64_t>(top, 0);
-  right = std::min<std::int64_t>(right, width_);
-  bottom = std::min<std::int64_t>(bottom, height_);
-  if (left >= right || top >= bottom) return;
-  // Whole rows are one block.
-  const bool wholeRows = left == 0 && right == width_;
-  const auto rowWords = static_cast<std::size_t>(wholeRows ? (bottom - top) * width_ : right - left);
-  const std::int64_t rows = wholeRows ? 1 : bottom - top;
-  std::uint32_t* const first = words_.data() + top * width_ + left;
+  const Rect rect{std::max<std::int64_t>(left, 0), std::max<std::int64_t>(top, 0),
+                  std::min<std::int64_t>(right, width_), std::min<std::int64_t>(bottom, height_)};
+  if (rect.Empty()) return;
   const std::uint32_t word = ToWord(colour);
+  if (word == clean_) {
+    // Outside the dirty box the pixels hold the colour already.
+    Paint({std::max(rect.left, dirty_.left), std::max(rect.top, dirty_.top), std::min(rect.right, dirty_.right),
+           std::min(rect.bottom, dirty_.bottom)},
+          word);
+    const bool coversDirty = rect.left <= dirty_.left && rect.top <= dirty_.top && rect.right >= dirty_.right &&
+                             rect.bottom >= dirty_.bottom;
+    if (coversDirty) dirty_ = {};
+    return;
+  }
+  Paint(rect, word);
+  if (rect.left == 0 && rect.top == 0 && rect.right == width_ && rect.bottom == height_) {
+    clean_ = word;
+    dirty_ = {};
+  } else {
+    MarkDirty(rect);
+  }
+}
+
+void RasterCanvas::Paint(Rect rect, std::uint32_t word) {
+  if (rect.Empty()) return;
+  // Whole rows are one block.
+  const bool wholeRows = rect.left == 0 && rect.right == width_;
+  const auto rowWords = static_cast<std::size_t>(wholeRows ? (rect.bottom - rect.top) * width_ : rect.right - rect.left);
+  const std::int64_t rows = wholeRows ? 1 : rect.bottom - rect.top;
+  std::uint32_t* const first = words_.data() + rect.top * width_ + rect.left;
   for (std::int64_t y = 0; y < rows; ++y) raster::FillWords(first + y * width_, rowWords, word);
+}
+
+void RasterCanvas::MarkDirty(Rect rect) {
+  rect = {std::max<std::int64_t>(rect.left, 0), std::max<std::int64_t>(rect.top, 0),
+          std::min<std::int64_t>(rect.right, width_), std::min<std::int64_t>(rect.bottom, height_)};
+  if (rect.Empty()) return;
+  dirty_ = dirty_.Empty() ? rect
+                          : Rect{std::min(dirty_.left, rect.left), std::min(dirty_.top, rect.top),
+                                 std::max(dirty_.right, rect.right), std::max(dirty_.bottom, rect.bottom)};
 }
 
 void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
@@ -95,6 +124,7 @@ void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColo
   if (box.right + reach < 0 || box.left - reach >= width_ || box.bottom + reach < 0 || box.top - reach >= height_) {
     return;
   }
+  MarkDirty({box.left - reach, box.top - reach, box.right + reach + 1, box.bottom + reach + 1});
   const raster::Surface surface = View();
   if (box.bottom - box.top < kSliverRows || !AllCollinear(corners)) {
     filler_.Fill(surface, corners, ToWord(fillColour));

@@ -56,7 +56,15 @@ class RasterCanvas final : public Canvas {
     int penWidth = 0;  // 0: none remembered
   };
 
+  // Pixels x in [left, right), y in [top, bottom); empty when either range is.
+  struct Rect {
+    std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return left >= right || top >= bottom; }
+  };
+
   raster::Surface View() { return {words_.data(), width_, height_}; }
+  void Paint(Rect rect, std::uint32_t word);
+  void MarkDirty(Rect rect);
   bool RepeatsLastPolygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
                           int penWidth) const;
   std::span<const CanvasPoint> ClampedToLimit(std::span<const CanvasPoint> corners);
@@ -64,6 +72,10 @@ class RasterCanvas final : public Canvas {
   int width_;
   int height_;
   std::vector<std::uint32_t> words_;
+  // Every pixel outside dirty_ holds clean_. A drawing cleared away needs
+  // only its box rewritten: for a small one, a sliver of the area.
+  std::uint32_t clean_;
+  Rect dirty_;
   PaintedPolygon last_;
   raster::ScanlineFiller filler_;
   std::vector<CanvasPoint> clamped_;

@@ -206,6 +206,51 @@ class RasterCanvasTest : public QObject {
     canvas.Polygon(square, fill, pen, penWidth);
     QCOMPARE(Picture(canvas), expected);
   }
+
+  // Clearing the whole surface, after any mix of polygons and rectangles,
+  // leaves not one pixel of them, whichever colour it clears to; checked
+  // after every step, so each step's leftovers would show.
+  void wholeClearLeavesNoTrace_data() {
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<qint64>("spread");  // how far corners may lie outside the surface
+    for (int width = 1; width <= 6; ++width) {
+      QTest::addRow("pen %d, near", width) << width << qint64{6};
+      QTest::addRow("pen %d, far", width) << width << kFar;
+    }
+  }
+  void wholeClearLeavesNoTrace() {
+    QFETCH(int, penWidth);
+    QFETCH(qint64, spread);
+    constexpr int kWidth = 17, kHeight = 13;
+    const Colour colours[] = {kWhite, kFill, kPen, kBlack};
+    std::mt19937_64 random(static_cast<std::uint64_t>(penWidth * 31 + (spread > 100)));
+    std::uniform_int_distribution<qint64> x(-spread, kWidth + spread), y(-spread, kHeight + spread);
+    std::uniform_int_distribution<int> pick(0, 3), cornerCount(2, 5), step(0, 9);
+    RasterCanvas canvas(kWidth, kHeight);
+    for (int i = 0; i < 3000; ++i) {
+      const Colour colour = colours[pick(random)];
+      switch (step(random)) {
+        case 0: {
+          canvas.FillRect(0, 0, kWidth, kHeight, colour);
+          QString trace;
+          for (int py = 0; py < kHeight && trace.isEmpty(); ++py) {
+            for (int px = 0; px < kWidth && trace.isEmpty(); ++px) {
+              if (canvas.Pixel(px, py) != colour) trace = QString("step %1: pixel (%2, %3)").arg(i).arg(px).arg(py);
+            }
+          }
+          QVERIFY2(trace.isEmpty(), qPrintable(trace));
+          break;
+        }
+        case 1:
+        case 2: canvas.FillRect(x(random), y(random), x(random), y(random), colour); break;
+        default: {
+          Corners corners(static_cast<std::size_t>(cornerCount(random)));
+          for (CanvasPoint& p : corners) p = {x(random), y(random)};
+          canvas.Polygon(corners, colour, colours[pick(random)], penWidth);
+        }
+      }
+    }
+  }
 };
 
 QTEST_APPLESS_MAIN(RasterCanvasTest)

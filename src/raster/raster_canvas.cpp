@@ -107,15 +107,16 @@ void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColo
                            int penWidth) {
   if (corners.size() < 2) return;  // a lone corner is no polygon
   penWidth = std::clamp(penWidth, 1, raster::kMaxWidePen);
-  if (RepeatsLastPolygon(corners, fillColour, penColour, penWidth)) return;
+  Box box = BoundingBox(corners);
+  constexpr std::int64_t kLimit = raster::kCoordinateLimit;
+  const bool withinLimit = std::min(box.left, box.top) >= -kLimit && std::max(box.right, box.bottom) <= kLimit;
+  if (AddsNothingToLastPolygon(corners, withinLimit, fillColour, penColour, penWidth)) return;
   last_.corners.assign(corners.begin(), corners.end());
   last_.fill = fillColour;
   last_.pen = penColour;
   last_.penWidth = penWidth;
 
-  Box box = BoundingBox(corners);
-  constexpr std::int64_t kLimit = raster::kCoordinateLimit;
-  if (std::min(box.left, box.top) < -kLimit || std::max(box.right, box.bottom) > kLimit) {
+  if (!withinLimit) {
     corners = ClampedToLimit(corners);
     box = BoundingBox(corners);
   }
@@ -143,10 +144,31 @@ Colour RasterCanvas::Pixel(int x, int y) const {
   return FromWord(words_[static_cast<std::size_t>(y) * width_ + x]);
 }
 
-bool RasterCanvas::RepeatsLastPolygon(std::span<const CanvasPoint> corners, Colour fillColour,
-                                      Colour penColour, int penWidth) const {
-  return penWidth == last_.penWidth && fillColour == last_.fill && penColour == last_.pen &&
-         std::equal(corners.begin(), corners.end(), last_.corners.begin(), last_.corners.end());
+bool RasterCanvas::AddsNothingToLastPolygon(std::span<const CanvasPoint> corners, bool withinLimit,
+                                             Colour fillColour, Colour penColour, int penWidth) const {
+  if (penWidth != last_.penWidth || penColour != last_.pen) return false;
+  const std::span<const CanvasPoint> last = last_.corners;
+  if (fillColour == last_.fill && std::equal(corners.begin(), corners.end(), last.begin(), last.end())) return true;
+  // Corners on one line fill nothing (beyond the limit they are moved, and
+  // may leave the line). Then the outline is all there is: one band per edge
+  // of non-zero length, whichever way it runs, and for a wide pen a stamp on
+  // each corner. The last polygon's outline was painted last; where every
+  // edge and stamp is one of its own, every pixel already has the pen's colour.
+  if (!withinLimit || !AllCollinear(corners)) return false;
+  const auto isCorner = [&](const CanvasPoint& p) { return std::find(last.begin(), last.end(), p) != last.end(); };
+  const auto isEdge = [&](const CanvasPoint& a, const CanvasPoint& b) {
+    for (std::size_t i = 0, previous = last.size() - 1; i < last.size(); previous = i++) {
+      const CanvasPoint c = last[previous], d = last[i];
+      if ((a == c && b == d) || (a == d && b == c)) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
+    const CanvasPoint a = corners[previous], b = corners[i];
+    if (a != b && !isEdge(a, b)) return false;
+    if (penWidth > 1 && !isCorner(b)) return false;
+  }
+  return true;
 }
 
 std::span<const CanvasPoint> RasterCanvas::ClampedToLimit(std::span<const CanvasPoint> corners) {

@@ -47,9 +47,10 @@ class RasterCanvas final : public Canvas {
 
  private:
   // The last polygon painted while nothing else changed the surface. Painting
-  // it again straight away would change no pixel, and a prism with thousands
-  // of sides asks for that again and again: neighbouring rim corners round to
-  // the same pixel.
+  // it again straight away would change no pixel, nor would a polygon on one
+  // line drawn along its outline; a prism with thousands of sides asks for
+  // both again and again: neighbouring rim corners round to the same pixel,
+  // and a fan's triangle is followed by the spoke it ends with.
   struct PaintedPolygon {
     std::vector<CanvasPoint> corners;
     Colour fill = 0, pen = 0;
@@ -65,8 +66,8 @@ class RasterCanvas final : public Canvas {
   raster::Surface View() { return {words_.data(), width_, height_}; }
   void Paint(Rect rect, std::uint32_t word);
   void MarkDirty(Rect rect);
-  bool RepeatsLastPolygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
-                          int penWidth) const;
+  bool AddsNothingToLastPolygon(std::span<const CanvasPoint> corners, bool withinLimit, Colour fillColour,
+                                Colour penColour, int penWidth) const;
   std::span<const CanvasPoint> ClampedToLimit(std::span<const CanvasPoint> corners);
 
   int width_;

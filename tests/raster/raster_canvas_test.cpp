@@ -207,6 +207,58 @@ class RasterCanvasTest : public QObject {
     QCOMPARE(Picture(canvas), expected);
   }
 
+  // Polygons left out because they add nothing to the one before (its
+  // repeats, and spokes along its outline) change no pixel: the same polygons
+  // painted each in full (an empty rectangle in between makes the canvas
+  // forget the last one) give the same picture.
+  void leftOutPolygonsChangeNothing_data() {
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<qint64>("spread");
+    for (int width = 1; width <= 6; ++width) {
+      QTest::addRow("pen %d", width) << width << qint64{4};
+      QTest::addRow("pen %d, beyond the limit", width) << width << qint64{raster::kCoordinateLimit + 5};
+    }
+  }
+  void leftOutPolygonsChangeNothing() {
+    QFETCH(int, penWidth);
+    QFETCH(qint64, spread);
+    constexpr int kWidth = 21, kHeight = 15;
+    std::mt19937_64 random(static_cast<std::uint64_t>(penWidth) * 977 + (spread > 100));
+    std::uniform_int_distribution<qint64> x(-4, kWidth + 4), y(-4, kHeight + 4), far(-spread, spread);
+    std::uniform_int_distribution<int> count(1, 5), choice(0, 9);
+    RasterCanvas skipping(kWidth, kHeight), full(kWidth, kHeight);
+    const Colour pens[] = {kPen, kPen, kPen, kFill};
+    for (int i = 0; i < 4000; ++i) {
+      Corners last(static_cast<std::size_t>(count(random)) + 1);
+      for (CanvasPoint& p : last) p = choice(random) == 0 ? CanvasPoint{far(random), far(random)} : CanvasPoint{x(random), y(random)};
+      if (choice(random) == 0) {
+        // All on one line, reaching as far as the row allows.
+        const CanvasPoint p{x(random), y(random)}, d{x(random) % 5, y(random) % 5};
+        const qint64 k = spread / 2;
+        last = {p, {p.x + d.x, p.y + d.y}, {p.x - k * d.x, p.y - k * d.y}, {p.x + k * d.x, p.y + k * d.y}};
+      }
+      // Then a polygon made of the last one's corners and a point between
+      // two of them (often on one line), now and then with a different pen.
+      Corners pool = last;
+      const CanvasPoint a = last[random() % last.size()], b = last[random() % last.size()];
+      pool.push_back({a.x + (b.x - a.x) / 2, a.y + (b.y - a.y) / 2});
+      Corners next(static_cast<std::size_t>(count(random)));
+      for (CanvasPoint& p : next) p = pool[random() % pool.size()];
+      const Colour nextPen = pens[random() % 4];
+      for (RasterCanvas* canvas : {&skipping, &full}) {
+        if (canvas == &full) canvas->FillRect(0, 0, 0, 0, kWhite);
+        canvas->Polygon(last, kFill, kPen, penWidth);
+        if (canvas == &full) canvas->FillRect(0, 0, 0, 0, kWhite);
+        canvas->Polygon(next, kWhite, nextPen, penWidth);
+      }
+      if (i % 64 == 0) {
+        QCOMPARE(Picture(skipping), Picture(full));
+        for (RasterCanvas* canvas : {&skipping, &full}) canvas->FillRect(0, 0, kWidth, kHeight, kWhite);
+      }
+    }
+    QCOMPARE(Picture(skipping), Picture(full));
+  }
+
   // Clearing the whole surface, after any mix of polygons and rectangles,
   // leaves not one pixel of them, whichever colour it clears to; checked
   // after every step, so each step's leftovers would show.

@@ -1,6 +1,8 @@
 // Our rasterizer on its own: a few polygons of any corners, colours and pen
 // widths painted on a small surface. Only the background, the fill and the
-// outline colours may come out, and nothing may overflow or read astray.
+// outline colours may come out, and nothing may overflow or read astray. The
+// polygons the canvas leaves out as adding nothing must indeed add nothing (a
+// second canvas paints each in full), and clearing must leave no trace.
 //
 // An input is a 4-byte header followed by polygon records; missing bytes read
 // as zero:
@@ -50,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int polygons = 1 + static_cast<int>(in.Next(1) % 8);
 
   tolmek::RasterCanvas canvas(width, height);
+  tolmek::RasterCanvas full(width, height);
   std::vector<Colour> allowed{tolmek::kWhite};
   for (int k = 0; k < polygons; ++k) {
     const auto fill = static_cast<Colour>(in.Next(3));
@@ -62,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       corners[i].y = Coordinate(in.Next(8), scale);
     }
     canvas.Polygon(std::span(corners.data(), count), fill, pen, penWidth);
+    full.FillRect(0, 0, 0, 0, tolmek::kWhite);  // paints nothing, but forgets the last polygon
+    full.Polygon(std::span(corners.data(), count), fill, pen, penWidth);
     allowed.push_back(fill);
     allowed.push_back(pen);
   }
@@ -71,7 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       bool known = false;
       for (Colour a : allowed) known = known || c == a;
       Expect(known, "only the background, fills and outlines are painted");
+      Expect(c == full.Pixel(x, y), "a polygon left out changes no pixel");
     }
+  }
+  canvas.FillRect(0, 0, width, height, tolmek::kWhite);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) Expect(canvas.Pixel(x, y) == tolmek::kWhite, "clearing leaves no trace");
   }
   return 0;
 }

@@ -19,13 +19,19 @@ void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, Fram
   // not its face is visible. Faces of a many-sided prism mostly repeat their
   // predecessor's corners, so such repeats are left out first, before their
   // normals are even read.
+  // The comparison is one test of all eight coordinates at once: the runs of
+  // repeats and changes follow the rim's pixels, and a test per coordinate
+  // would mispredict at every one of their ends.
+  const auto differs = [](const CanvasPoint& p, const CanvasPoint& q) { return (p.x ^ q.x) | (p.y ^ q.y); };
   std::array<CanvasPoint, 4> last;
   bool anyPainted = false;
   for (std::size_t i = 0; i < s.Faces.size(); ++i) {
     if (control) control->Step(i, s.Faces.size());
     const FaceQuad& f = s.Faces[i];
     const std::array<CanvasPoint, 4> corners{corner(f.a), corner(f.b), corner(f.c), corner(f.d)};
-    if (anyPainted && corners == last) continue;
+    const std::int64_t change = differs(corners[0], last[0]) | differs(corners[1], last[1]) |
+                                differs(corners[2], last[2]) | differs(corners[3], last[3]);
+    if (anyPainted && change == 0) continue;
     if (!IsFaceVisible(s, i)) continue;
     canvas.Polygon(corners, style.fill, pen, style.penWidth);
     last = corners;

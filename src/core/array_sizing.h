@@ -7,11 +7,6 @@
 
 namespace tolmek {
 
-// Asks the system to back [data, data + bytes) with huge pages where whole ones
-// fit: a large array then costs a few hundred page faults on its first
-// frame instead of tens of thousands. Only advice; harmless where unsupported.
-void AdviseHugePages(void* data, std::size_t bytes);
-
 // Arrays holding more than this much keep it only while a frame needs at
 // least a quarter of it; smaller ones never give memory back.
 inline constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
@@ -20,15 +15,14 @@ inline constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
 // while frames of a similar size follow, so a steady rotation allocates and
 // faults nothing; frees before growing, so the old and the new arrays are
 // never held together; and gives memory back when a frame needs much less.
-template <typename T>
-void SizeForFrame(std::vector<T>& array, std::size_t count) {
+template <typename T, typename Allocator>
+void SizeForFrame(std::vector<T, Allocator>& array, std::size_t count) {
   const std::size_t held = array.capacity();
   const bool grows = count > held;
   const bool wasteful = held * sizeof(T) > kKeptBytes && count < held / 4;
   if (grows || wasteful) {
-    std::vector<T>().swap(array);
+    std::vector<T, Allocator>().swap(array);
     array.reserve(count);
-    AdviseHugePages(array.data(), count * sizeof(T));
   }
   array.resize(count);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame_allocator.h"
 #include "prism_types.h"
 
 namespace tolmek {
@@ -39,16 +40,16 @@ struct PrismState {
   std::int32_t ElevationTick = 30;
 
   // The mesh, built from scratch whenever its inputs change.
-  std::vector<Point3> Vertices;
-  std::vector<FaceQuad> Faces;
-  std::vector<Vector3> Normals;
+  FrameArray<Point3> Vertices;
+  FrameArray<FaceQuad> Faces;
+  FrameArray<Vector3> Normals;
   // The inputs the mesh was completed for; empty while it is half made.
   std::optional<MeshInputs> MeshBuiltFor;
 
   // The view.
   double Azimuth = 0;    // radians
   double Elevation = 0;  // radians
-  std::vector<Point2> Projected;  // one per vertex, same index
+  FrameArray<Point2> Projected;  // one per vertex, same index
   double DrawScale = 0;
   Vector3 ViewDir;        // towards the viewer
 };

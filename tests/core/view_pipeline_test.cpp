@@ -67,7 +67,7 @@ class ViewPipelineTest : public QObject {
   void defaultViewProjectedAndCentred() {
     const PrismState s = Projected(4, 50, 150, 0, 30);
     QCOMPARE(s.DrawScale, 1.0);
-    const std::vector<Point2> expected{{294, 175}, {244, 150}, {194, 175}, {244, 200}, {294, 305},
+    const FrameArray<Point2> expected{{294, 175}, {244, 150}, {194, 175}, {244, 200}, {294, 305},
                                        {244, 280}, {194, 305}, {244, 330}, {244, 175}, {244, 305}};
     QCOMPARE(s.Projected, expected);
   }

@@ -74,7 +74,7 @@ class ExtremesTest : public QObject {
   void meshTooLargeIsRefusedAndTheNextPressDraws() {
     TForm1 form;
     form.Button1->click();  // a prism on screen
-    const std::vector<Point2> before = form.State().Projected;
+    const auto before = form.State().Projected;
     const int paintedBefore = PaintedPixels(form);
     Type(form, {"1", "10", "50", QString::number(tolmek::kMaxIndexableSides + 1LL), "150"});
     ModalBoxCloser closer;

@@ -1,0 +1,42 @@
+#pragma once
+// Memory for the model's arrays. A fresh page costs a fault on first touch,
+// and on some virtual machines a fault costs over 10 microseconds: a frame of
+// ten thousand sides would wait longer for its 430 pages than for its
+// drawing. Large arrays are therefore whole huge pages (2 MiB, aligned and
+// advised as such), one fault each where the system grants them; small ones
+// come from the ordinary heap.
+
+#include <cstddef>
+#include <vector>
+
+namespace tolmek {
+
+// Arrays from this size up are made of huge pages.
+inline constexpr std::size_t kHugeArrayBytes = std::size_t{128} << 10;
+inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+
+// Throws std::bad_alloc when the memory cannot be had.
+void* AllocateArrayBytes(std::size_t bytes);
+void FreeArrayBytes(void* data, std::size_t bytes);
+
+template <typename T>
+struct FrameAllocator {
+  using value_type = T;
+
+  FrameAllocator() = default;
+  template <typename U>
+  FrameAllocator(const FrameAllocator<U>&) {}
+
+  T* allocate(std::size_t count) { return static_cast<T*>(AllocateArrayBytes(count * sizeof(T))); }
+  void deallocate(T* data, std::size_t count) { FreeArrayBytes(data, count * sizeof(T)); }
+
+  template <typename U>
+  friend bool operator==(const FrameAllocator&, const FrameAllocator<U>&) {
+    return true;
+  }
+};
+
+template <typename T>
+using FrameArray = std::vector<T, FrameAllocator<T>>;
+
+}  // namespace tolmek

@@ -1,0 +1,66 @@
+// The arrays' memory: small blocks from the heap, large ones as whole aligned
+// huge pages; every byte asked for is there to use, and what cannot be had
+// is refused as the heap refuses it.
+
+#include <QTest>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "frame_allocator.h"
+
+using namespace tolmek;
+
+class FrameAllocatorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void blocksHoldWhatWasAsked_data() {
+    QTest::addColumn<qulonglong>("bytes");
+    QTest::addColumn<bool>("huge");
+    QTest::newRow("one byte") << qulonglong{1} << false;
+    QTest::newRow("just below the huge size") << qulonglong{kHugeArrayBytes - 1} << false;
+    QTest::newRow("the huge size") << qulonglong{kHugeArrayBytes} << true;
+    QTest::newRow("one huge page") << qulonglong{kHugePageBytes} << true;
+    QTest::newRow("a byte over one huge page") << qulonglong{kHugePageBytes + 1} << true;
+    QTest::newRow("several and a bit") << qulonglong{5 * kHugePageBytes + 4096 + 3} << true;
+  }
+  void blocksHoldWhatWasAsked() {
+    QFETCH(qulonglong, bytes);
+    QFETCH(bool, huge);
+    void* const data = AllocateArrayBytes(bytes);
+    QVERIFY(data != nullptr);
+    if (huge) QCOMPARE(reinterpret_cast<std::uintptr_t>(data) % kHugePageBytes, std::uintptr_t{0});
+    // Every byte is ours to write and read back (a sanitizer build sees
+    // any that are not).
+    std::memset(data, 0xA5, bytes);
+    const auto* last = static_cast<const unsigned char*>(data) + bytes - 1;
+    QCOMPARE(*last, static_cast<unsigned char>(0xA5));
+    FreeArrayBytes(data, bytes);
+  }
+
+  void impossibleSizesAreRefused_data() {
+    QTest::addColumn<qulonglong>("bytes");
+    QTest::newRow("more than the address space") << qulonglong{std::numeric_limits<std::size_t>::max() / 2};
+    QTest::newRow("rounding up would wrap") << qulonglong{std::numeric_limits<std::size_t>::max() - 7};
+  }
+  void impossibleSizesAreRefused() {
+    QFETCH(qulonglong, bytes);
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, AllocateArrayBytes(bytes));
+  }
+
+  // A vector on it behaves as any other, through growing and shrinking.
+  void arraysGrowAndShrink() {
+    FrameArray<std::uint64_t> values;
+    for (std::uint64_t i = 0; i < 300000; ++i) values.push_back(i * 3);
+    QCOMPARE(values[299999], std::uint64_t{899997});
+    values.resize(10);
+    values.shrink_to_fit();
+    QCOMPARE(values.back(), std::uint64_t{27});
+  }
+};
+
+QTEST_APPLESS_MAIN(FrameAllocatorTest)
+#include "frame_allocator_test.moc"

@@ -18,10 +18,8 @@ void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, Fram
   // Painting the polygon just painted once more changes no pixel, whether or
   // not its face is visible. Faces of a many-sided prism mostly repeat their
   // predecessor's corners, so such repeats are left out first, before their
-  // normals are even read.
-  // The comparison is one test of all eight coordinates at once: the runs of
-  // repeats and changes follow the rim's pixels, and a test per coordinate
-  // would mispredict at every one of their ends.
+  // normals are even read, by one test of all eight coordinates at once: a
+  // test per coordinate would mispredict at the end of every run of repeats.
   const auto differs = [](const CanvasPoint& p, const CanvasPoint& q) { return (p.x ^ q.x) | (p.y ^ q.y); };
   std::array<CanvasPoint, 4> last;
   bool anyPainted = false;

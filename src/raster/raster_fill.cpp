@@ -58,7 +58,23 @@ bool MakeEdge(const Surface& surface, CanvasPoint a, CanvasPoint b, FillEdge& ed
   return true;
 }
 
+// Steps an edge that crosses the row to the next one.
+void StepEdge(FillEdge& e) {
+  e.excess -= e.stepExcess;
+  const bool carry = e.excess < 0;
+  e.excess += carry ? e.dy : 0;
+  e.x += e.stepX + carry;
+}
+
 }  // namespace
+
+void ScanlineFiller::PaintPair(const Surface& surface, std::int64_t y, std::int64_t end, FillEdge& e, FillEdge& f) {
+  for (; y < end; ++y) {
+    surface.SpanFrom(y, Range{std::min(e.x, f.x), std::max(e.x, f.x) - 1}, pattern_.data());
+    StepEdge(e);
+    StepEdge(f);
+  }
+}
 
 void ScanlineFiller::PaintRow(const Surface& surface, std::int64_t y, std::span<FillEdge> edges) {
   std::size_t count = 0;
@@ -101,7 +117,29 @@ void ScanlineFiller::Fill(const Surface& surface, std::span<const CanvasPoint> c
   const std::span<FillEdge> edges(edges_.data(), count);
 
   if (edges.size() <= kFewEdges) {
-    for (std::int64_t y = firstRow; y < endRow; ++y) PaintRow(surface, y, edges);
+    // Rows go in bands between the rows where an edge begins or ends. Where
+    // just two edges cross a band, as in most of a convex polygon, the band's
+    // rows need not ask every edge.
+    for (std::int64_t y = firstRow; y < endRow;) {
+      std::int64_t next = endRow;
+      FillEdge* pair[2] = {nullptr, nullptr};
+      std::size_t crossing = 0;
+      for (FillEdge& e : edges) {
+        if (e.top > y) {
+          next = std::min(next, e.top);
+        } else if (e.bottom > y) {
+          next = std::min(next, e.bottom);
+          if (crossing < 2) pair[crossing] = &e;
+          ++crossing;
+        }
+      }
+      if (crossing == 2) {
+        PaintPair(surface, y, next, *pair[0], *pair[1]);
+      } else if (crossing > 0) {
+        for (std::int64_t row = y; row < next; ++row) PaintRow(surface, row, edges);
+      }
+      y = next;
+    }
     return;
   }
 

@@ -31,6 +31,8 @@ class ScanlineFiller {
  private:
   // Paints row y from those of the edges that cross it, and steps them to the next row.
   void PaintRow(const Surface& surface, std::int64_t y, std::span<FillEdge> edges);
+  // Paints rows y ... end - 1, which e and f alone cross, stepping them.
+  void PaintPair(const Surface& surface, std::int64_t y, std::int64_t end, FillEdge& e, FillEdge& f);
 
   // Kept between calls so that painting millions of polygons allocates nothing.
   std::vector<FillEdge> edges_;

@@ -61,8 +61,7 @@ RasterCanvas::RasterCanvas(int width, int height, Colour background)
 void RasterCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                             Colour colour) {
   last_.penWidth = 0;
-  const Rect rect{std::max<std::int64_t>(left, 0), std::max<std::int64_t>(top, 0),
-                  std::min<std::int64_t>(right, width_), std::min<std::int64_t>(bottom, height_)};
+  const Rect rect = OnSurface({left, top, right, bottom});
   if (rect.Empty()) return;
   const std::uint32_t word = ToWord(colour);
   if (word == clean_) {
@@ -94,9 +93,13 @@ void RasterCanvas::Paint(Rect rect, std::uint32_t word) {
   for (std::int64_t y = 0; y < rows; ++y) raster::FillWords(first + y * width_, rowWords, word);
 }
 
-void RasterCanvas::MarkDirty(Rect rect) {
-  rect = {std::max<std::int64_t>(rect.left, 0), std::max<std::int64_t>(rect.top, 0),
+RasterCanvas::Rect RasterCanvas::OnSurface(Rect rect) const {
+  return {std::max<std::int64_t>(rect.left, 0), std::max<std::int64_t>(rect.top, 0),
           std::min<std::int64_t>(rect.right, width_), std::min<std::int64_t>(rect.bottom, height_)};
+}
+
+void RasterCanvas::MarkDirty(Rect rect) {
+  rect = OnSurface(rect);
   if (rect.Empty()) return;
   dirty_ = dirty_.Empty() ? rect
                           : Rect{std::min(dirty_.left, rect.left), std::min(dirty_.top, rect.top),

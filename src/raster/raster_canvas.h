@@ -64,6 +64,7 @@ class RasterCanvas final : public Canvas {
   };
 
   raster::Surface View() { return {words_.data(), width_, height_}; }
+  Rect OnSurface(Rect rect) const;  // the part of rect on the surface
   void Paint(Rect rect, std::uint32_t word);
   void MarkDirty(Rect rect);
   bool AddsNothingToLastPolygon(std::span<const CanvasPoint> corners, bool withinLimit, Colour fillColour,

@@ -58,12 +58,14 @@ bool MakeEdge(const Surface& surface, CanvasPoint a, CanvasPoint b, FillEdge& ed
   return true;
 }
 
-// Steps an edge that crosses the row to the next one.
-void StepEdge(FillEdge& e) {
-  e.excess -= e.stepExcess;
-  const bool carry = e.excess < 0;
+// Steps an edge that crosses the row to the next one; one that does not
+// (crosses false) stays as it is. Selects rather than branches: which edges
+// cross a row of a small polygon is anybody's guess.
+void StepEdge(FillEdge& e, bool crosses = true) {
+  e.excess -= crosses ? e.stepExcess : 0;
+  const bool carry = e.excess < 0;  // never for an edge left as it was: excess lies in [0, dy)
   e.excess += carry ? e.dy : 0;
-  e.x += e.stepX + carry;
+  e.x += crosses ? e.stepX + carry : 0;
 }
 
 }  // namespace
@@ -79,15 +81,10 @@ void ScanlineFiller::PaintPair(const Surface& surface, std::int64_t y, std::int6
 void ScanlineFiller::PaintRow(const Surface& surface, std::int64_t y, std::span<FillEdge> edges) {
   std::size_t count = 0;
   for (FillEdge& e : edges) {
-    // Written to avoid branches: which edges cross a row of a small polygon
-    // is anybody's guess.
     const bool crosses = y >= e.top && y < e.bottom;
     crossings_[count] = e.x;
     count += crosses;
-    e.excess -= crosses ? e.stepExcess : 0;
-    const bool carry = e.excess < 0;
-    e.excess += carry ? e.dy : 0;
-    e.x += crosses ? e.stepX + carry : 0;
+    StepEdge(e, crosses);
   }
   SortFew(crossings_.begin(), crossings_.begin() + static_cast<std::ptrdiff_t>(count), std::less<>());
   for (std::size_t k = 0; k + 1 < count; k += 2) {

@@ -15,10 +15,8 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
 fi
 scripts/setup.sh
 build=build-fuzz
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTOLMEK_WARNINGS_AS_ERRORS="${TOLMEK_WARNINGS_AS_ERRORS:-OFF}" \
-  -DTOLMEK_BUILD_FUZZ=ON -DTOLMEK_BUILD_GUI=OFF -DTOLMEK_BUILD_TESTS=OFF -DTOLMEK_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)"
+BUILD_DIR="$build" scripts/build.sh -DCMAKE_CXX_COMPILER=clang++ \
+  -DTOLMEK_BUILD_FUZZ=ON -DTOLMEK_BUILD_GUI=OFF -DTOLMEK_BUILD_TESTS=OFF -DTOLMEK_BUILD_BENCH=OFF
 
 mkdir -p "$build/artifacts" "$build/logs"
 for target in fuzz_int_conversion fuzz_pipeline fuzz_raster fuzz_jpeg; do

@@ -15,7 +15,6 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
 
 void PictureBox::SwapCanvas(std::unique_ptr<tolmek::Canvas>& other) {
   canvas_.swap(other);
-  update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, CanvasImage(*canvas_)); }

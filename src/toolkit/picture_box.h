@@ -21,8 +21,9 @@ class PictureBox : public QWidget {
   tolmek::Canvas& Canvas() { return *canvas_; }
   const tolmek::Canvas& Canvas() const { return *canvas_; }
 
-  // Shows a canvas of the same size drawn elsewhere, handing back the one it
-  // showed before (so the two can take turns without allocating).
+  // Takes a canvas of the same size drawn elsewhere to show, handing back the
+  // one it showed before (so the two can take turns without allocating); the
+  // caller then repaints, as after drawing on Canvas().
   void SwapCanvas(std::unique_ptr<tolmek::Canvas>& other);
 
  signals:

@@ -31,8 +31,6 @@ constexpr QRect kOuterGeometry{0, 0, 767, 624};
 // larger ones are made on the worker.
 constexpr std::int32_t kSynchronousSides = 8000;
 
-// A frame that has run this long shows how far it has got.
-
 // The text an error box shows, whole even where the C string would end.
 QString FailureText(const std::exception& error) {
   if (const auto* conversion = dynamic_cast<const tolmek::ConversionError*>(&error))
@@ -223,8 +221,7 @@ void TForm1::Recalculate(Origin origin) {
 }
 
 void TForm1::StartFrame(Origin origin) {
-  // Refused here, before the arrays are lent out.
-  if (state_.SideCount > state_.SideLimit) throw tolmek::OutOfMemoryError();
+  tolmek::CheckSideCount(state_);  // refused here, before the arrays are lent out
   // The frame gets a copy of the inputs and the arrays themselves (moved, so
   // memory is not doubled); it paints on a picture of its own.
   Frame frame{std::move(state_), style_, std::move(sparePicture_), nullptr, false};

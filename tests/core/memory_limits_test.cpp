@@ -23,14 +23,16 @@ constexpr quint64 kNone = kNoLimit;
 const QString kMeminfo = "MemTotal:       16777216 kB\nMemFree:          100000 kB\nMemAvailable:    8388608 kB\n";
 const QString kStatus = "Name:\ttolmek\nVmPeak:\t  300000 kB\nVmSize:\t  204800 kB\nVmData:\t  102400 kB\n";
 
-void Write(const QString& root, const Files& files) {
+// Writes the files under root; false when one cannot be made.
+bool Write(const QString& root, const Files& files) {
   for (const auto& [path, text] : files) {
     const QString file = root + QLatin1Char('/') + path;
     QDir().mkpath(QFileInfo(file).path());
     QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
+    if (!out.open(QIODevice::WriteOnly)) return false;
     out.write(text.toUtf8());
   }
+  return true;
 }
 
 }  // namespace
@@ -100,7 +102,7 @@ class MemoryLimitsTest : public QObject {
     QFETCH(quint64, controlGroup);
     QFETCH(quint64, smallest);
     QTemporaryDir root;
-    Write(root.path(), files);
+    QVERIFY(Write(root.path(), files));
     const MemoryHeadroom headroom = ReadMemoryHeadroom(root.path().toStdString(), {asLimit, dataLimit});
     QCOMPARE(headroom.controlGroup, controlGroup);
     QCOMPARE(headroom.Smallest(), smallest);
@@ -108,7 +110,7 @@ class MemoryLimitsTest : public QObject {
 
   void machineFieldsAreBytes() {
     QTemporaryDir root;
-    Write(root.path(), {{"proc/meminfo", kMeminfo}});
+    QVERIFY(Write(root.path(), {{"proc/meminfo", kMeminfo}}));
     const MemoryHeadroom headroom = ReadMemoryHeadroom(root.path().toStdString(), {});
     QCOMPARE(headroom.physical, 16 * kGiB);
     QCOMPARE(headroom.available, 8 * kGiB);

@@ -59,44 +59,36 @@ class PrismRingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Every side count from 3 to 2000 at one radius.
-  void everySideCount_data() {
+  // Every side count of a range at one radius: each from 3 to 2000, and
+  // single large ones.
+  void sideCountsAtRadius_data() {
+    QTest::addColumn<int>("fromSides");
+    QTest::addColumn<int>("toSides");
     QTest::addColumn<int>("radius");
-    for (int radius : {20, 21, 50, 99, 1000, 4097, 65535, 1000001, 123456789, 2147483646, 2147483647}) {
-      QTest::newRow(QByteArray::number(radius).constData()) << radius;
-    }
-  }
-  void everySideCount() {
-    QFETCH(int, radius);
-    Agreement found;
-    for (std::int32_t n = 3; n <= 2000; ++n) Compare(n, radius, found);
-    Report(QTest::currentDataTag(), found);
-    QCOMPARE(found.mismatches, std::size_t{0});
-    QVERIFY(found.worstError < kProvedBound);
     // Far fewer fallbacks than coordinates: a bound gone loose shows here. Odd
     // radii have exact half-integers (R sin 30 degrees for n divisible by 6 or
     // 12), about 8 coordinates for each such n, which must fall back.
-    QVERIFY(found.fallbacks < found.vertices / 500);
-  }
-
-  void manySides_data() {
-    QTest::addColumn<int>("sides");
-    QTest::addColumn<int>("radius");
+    QTest::addColumn<int>("verticesPerFallback");
+    for (int radius : {20, 21, 50, 99, 1000, 4097, 65535, 1000001, 123456789, 2147483646, 2147483647}) {
+      QTest::newRow(QByteArray::number(radius).constData()) << 3 << 2000 << radius << 500;
+    }
     for (int sides : {100000, 1000000}) {
       for (int radius : {21, 50, 2147483647}) {
-        QTest::addRow("%d sides, radius %d", sides, radius) << sides << radius;
+        QTest::addRow("%d sides, radius %d", sides, radius) << sides << sides << radius << 10000;
       }
     }
   }
-  void manySides() {
-    QFETCH(int, sides);
+  void sideCountsAtRadius() {
+    QFETCH(int, fromSides);
+    QFETCH(int, toSides);
     QFETCH(int, radius);
+    QFETCH(int, verticesPerFallback);
     Agreement found;
-    Compare(sides, radius, found);
+    for (std::int32_t n = fromSides; n <= toSides; ++n) Compare(n, radius, found);
     Report(QTest::currentDataTag(), found);
     QCOMPARE(found.mismatches, std::size_t{0});
     QVERIFY(found.worstError < kProvedBound);
-    QVERIFY(found.fallbacks < found.vertices / 10000);
+    QVERIFY(found.fallbacks < found.vertices / static_cast<std::size_t>(verticesPerFallback));
   }
 
   // cos(sigma) * 21 for 6 sides lies just below 10.5; a double evaluation may

@@ -147,11 +147,8 @@ class RasterCanvasTest : public QObject {
     QFETCH(Colour, everywhere);
     RasterCanvas canvas(489, 481);
     canvas.Polygon(corners, kFill, kPen, penWidth);
-    for (int y = 0; y < canvas.Height(); ++y) {
-      for (int x = 0; x < canvas.Width(); ++x) {
-        if (canvas.Pixel(x, y) != everywhere) QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
-      }
-    }
+    const QString trace = FirstPixelNot(canvas, everywhere);
+    QVERIFY2(trace.isEmpty(), qPrintable(trace));
   }
 
   void outlineOverFillAndDegenerateShapes_data() {
@@ -284,13 +281,8 @@ class RasterCanvasTest : public QObject {
       switch (step(random)) {
         case 0: {
           canvas.FillRect(0, 0, kWidth, kHeight, colour);
-          QString trace;
-          for (int py = 0; py < kHeight && trace.isEmpty(); ++py) {
-            for (int px = 0; px < kWidth && trace.isEmpty(); ++px) {
-              if (canvas.Pixel(px, py) != colour) trace = QString("step %1: pixel (%2, %3)").arg(i).arg(px).arg(py);
-            }
-          }
-          QVERIFY2(trace.isEmpty(), qPrintable(trace));
+          const QString trace = FirstPixelNot(canvas, colour);
+          QVERIFY2(trace.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(i).arg(trace)));
           break;
         }
         case 1:

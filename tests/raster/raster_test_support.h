@@ -40,6 +40,16 @@ inline QStringList Picture(const RasterCanvas& canvas) {
   return rows;
 }
 
+// Where the canvas is not all colour: the first such pixel, or nothing.
+inline QString FirstPixelNot(const RasterCanvas& canvas, Colour colour) {
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      if (canvas.Pixel(x, y) != colour) return QStringLiteral("pixel (%1, %2)").arg(x).arg(y);
+    }
+  }
+  return {};
+}
+
 inline RasterCanvas CanvasLike(const QStringList& picture) {
   return RasterCanvas(static_cast<int>(picture.front().size()), static_cast<int>(picture.size()));
 }

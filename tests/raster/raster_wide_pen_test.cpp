@@ -38,6 +38,19 @@ class RasterWidePenTest : public QObject {
                                                          << QStringList{".##..", "####.", "####.", ".##..", "....."};
     QTest::newRow("one corner: no polygon") << Corners{{2, 2}} << 4
                                             << QStringList{".....", ".....", ".....", ".....", "....."};
+    // Strokes from far away: the near-ends row is the oracle's picture; the
+    // far ones must agree with it.
+    const QStringList diagonal{"##....", "###...", "####..", ".####.", "..####"};
+    QTest::newRow("far horizontal, width 2") << Corners{{-kFar, 2}, {kFar, 2}} << 2
+                                             << QStringList{"......", "######", "######", "......", "......"};
+    QTest::newRow("far vertical, width 3") << Corners{{2, kFar}, {2, -kFar}} << 3
+                                           << QStringList{".###..", ".###..", ".###..", ".###..", ".###.."};
+    QTest::newRow("far diagonal, width 2") << Corners{{-kFar, -kFar}, {kFar, kFar}} << 2 << diagonal;
+    QTest::newRow("diagonal, width 2, near ends") << Corners{{-9, -9}, {14, 14}} << 2 << diagonal;
+    QTest::newRow("far diagonal, width 1") << Corners{{kFar, kFar}, {-kFar, -kFar}} << 1
+                                           << QStringList{"#.....", ".#....", "..#...", "...#..", "....#."};
+    QTest::newRow("horizontal beyond 64 bits, width 2")
+        << Corners{{kMin64, 2}, {kMax64, 2}} << 2 << QStringList{"......", "######", "######", "......", "......"};
   }
   void wideOutlineBandsAndStamps() {
     QFETCH(Corners, corners);
@@ -68,33 +81,6 @@ class RasterWidePenTest : public QObject {
       raster::PaintWideOutline(near.Surface(), nearEnds, penWidth, kInk, filler);
       QCOMPARE(far.Picture(), near.Picture());
     }
-  }
-
-  void strokeFromFarAway_data() {
-    QTest::addColumn<CanvasPoint>("a");
-    QTest::addColumn<CanvasPoint>("b");
-    QTest::addColumn<int>("penWidth");
-    QTest::addColumn<QStringList>("expected");
-    // The near-ends row is the oracle's picture; the far ones must agree with it.
-    const QStringList diagonal{"##....", "###...", "####..", ".####.", "..####"};
-    QTest::newRow("horizontal, width 2") << CanvasPoint{-kFar, 2} << CanvasPoint{kFar, 2} << 2
-                                         << QStringList{"......", "######", "######", "......", "......"};
-    QTest::newRow("vertical, width 3") << CanvasPoint{2, kFar} << CanvasPoint{2, -kFar} << 3
-                                       << QStringList{".###..", ".###..", ".###..", ".###..", ".###.."};
-    QTest::newRow("diagonal, width 2") << CanvasPoint{-kFar, -kFar} << CanvasPoint{kFar, kFar} << 2 << diagonal;
-    QTest::newRow("diagonal, width 2, near ends") << CanvasPoint{-9, -9} << CanvasPoint{14, 14} << 2 << diagonal;
-    QTest::newRow("diagonal, width 1") << CanvasPoint{kFar, kFar} << CanvasPoint{-kFar, -kFar} << 1
-                                       << QStringList{"#.....", ".#....", "..#...", "...#..", "....#."};
-    QTest::newRow("horizontal beyond 64 bits, width 2")
-        << CanvasPoint{kMin64, 2} << CanvasPoint{kMax64, 2} << 2
-        << QStringList{"......", "######", "######", "......", "......"};
-  }
-  void strokeFromFarAway() {
-    QFETCH(CanvasPoint, a);
-    QFETCH(CanvasPoint, b);
-    QFETCH(int, penWidth);
-    QFETCH(QStringList, expected);
-    QCOMPARE(PaintedPolygon(Corners{a, b}, penWidth, expected), expected);
   }
 };
 

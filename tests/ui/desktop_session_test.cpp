@@ -8,10 +8,10 @@
 #include <QTest>
 
 #include "Unit4.h"
-#include "application.h"
 #include "form_driver.h"
 #include "main_window.h"
 #include "modal_box_closer.h"
+#include "program_test_main.h"
 
 namespace {
 
@@ -67,10 +67,6 @@ class DesktopSessionTest : public QObject {
 };
 
 // The program's own application object, so the titles are the ones it sets up.
-int main(int argc, char** argv) {
-  tolmek::toolkit::Application app(argc, argv, QStringLiteral("Tolmek"));
-  DesktopSessionTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOLMEK_PROGRAM_TEST_MAIN(DesktopSessionTest)
 
 #include "desktop_session_test.moc"

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "Unit4.h"
-#include "application.h"
 #include "main_window.h"
+#include "program_test_main.h"
 
 class LabelFitTest : public QObject {
   Q_OBJECT
@@ -66,10 +66,6 @@ class LabelFitTest : public QObject {
 };
 
 // The program's own application object: its font is the windows' font.
-int main(int argc, char** argv) {
-  tolmek::toolkit::Application app(argc, argv, QStringLiteral("Tolmek"));
-  LabelFitTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOLMEK_PROGRAM_TEST_MAIN(LabelFitTest)
 
 #include "label_fit_test.moc"

@@ -12,7 +12,6 @@
 #include "draw_prism.h"
 #include "form_driver.h"
 #include "main_window.h"
-#include "modal_box_closer.h"
 #include "picture_box.h"
 #include "timer.h"
 #include "view_pipeline.h"
@@ -41,11 +40,13 @@ std::vector<std::uint32_t> Pixels(const TForm1& form) {
   return {words, words + kAreaWidth * kAreaHeight};
 }
 
-void WaitForFrame(const TForm1& form) { QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), 120000); }
+// How long a test waits for a frame (far longer than one takes, even under the sanitizers).
+constexpr int kFrameTimeoutMs = 120000;
 
 // A rotation whose timer ticks only when the test says (its first tick sets
 // an interval of a thousand seconds), then a press of many sides whose frame
-// is still being made.
+// is still being made. Its checks end only this function: callers look at
+// QTest::currentTestFailed() after it.
 void StartRotationWithManySides(TForm1& form) {
   Type(form, {"1", "1000000", "50", "4", "150"});
   form.Button1->click();
@@ -81,7 +82,7 @@ class LongFrameTest : public QObject {
     form.Button1->click();
     QCOMPARE(form.FrameInProgress(), onWorker);
     QCOMPARE(form.Image1->cursor().shape(), onWorker ? Qt::BusyCursor : Qt::ArrowCursor);
-    WaitForFrame(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
     QCOMPARE(form.Image1->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(form.State().Vertices.size(), 2 * sides.toULongLong() + 2);
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
@@ -97,7 +98,7 @@ class LongFrameTest : public QObject {
     QTest::keyClicks(form.Edit1, "23");
     QVERIFY(form.FrameInProgress());
     QCOMPARE(form.Edit1->text(), QStringLiteral("123"));
-    WaitForFrame(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
   }
 
   // Ticks due during a frame do not pile up: one is handled afterwards,
@@ -105,11 +106,12 @@ class LongFrameTest : public QObject {
   void ticksDuringAFrameAreHandledOnce() {
     TForm1 form;
     StartRotationWithManySides(form);
+    if (QTest::currentTestFailed()) return;
     for (int i = 0; i < 5; ++i) emit form.Timer1->tick();
     QCOMPARE(form.State().ElevationTick, 31);  // held back
-    QTRY_COMPARE_WITH_TIMEOUT(form.State().ElevationTick, 32, 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(form.State().ElevationTick, 32, kFrameTimeoutMs);
     QCOMPARE(form.State().ElevationDeg, 31);
-    WaitForFrame(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
     QCOMPARE(form.State().ElevationTick, 32);
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
@@ -118,13 +120,14 @@ class LongFrameTest : public QObject {
   void stopDropsATicksFrame() {
     TForm1 form;
     StartRotationWithManySides(form);
-    WaitForFrame(form);
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
     const std::vector<std::uint32_t> before = Pixels(form);
     emit form.Timer1->tick();
     QVERIFY(form.FrameInProgress());
     form.Button3->click();
     emit form.Timer1->tick();  // already on its way when the timer stopped
-    WaitForFrame(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
     QCOMPARE(form.State().ElevationTick, 32);  // the tick was handled, its frame dropped
     QCOMPARE(Pixels(form), before);
     QVERIFY(!form.Timer1->Enabled());
@@ -138,7 +141,7 @@ class LongFrameTest : public QObject {
     QVERIFY(form.FrameInProgress());
     Type(form, {"1", "10", "120", "6", "300"});
     form.Button1->click();
-    WaitForFrame(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
     QCOMPARE(form.State().Vertices.size(), std::size_t(14));
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
@@ -151,10 +154,11 @@ class LongFrameTest : public QObject {
     form.SetProgressDelay(0);
     Type(form, {"1", "10", "50", "6000000", "150"});
     form.Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.FrameInProgress(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.FrameInProgress(),
+                             kFrameTimeoutMs);
     QVERIFY(form.FrameProgress->isVisibleTo(&form));
     QVERIFY(form.FrameProgress->value() >= 0 && form.FrameProgress->value() <= 100);
-    WaitForFrame(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
     QVERIFY(!form.FrameProgress->isVisibleTo(&form));
   }
 

@@ -14,13 +14,13 @@ void ConvertViewAngles(PrismState& s) {
 }
 
 void ProjectPoints(PrismState& s, FrameControl* control) {
-  SizeForFrame(s.Projected, s.Vertices.size());
+  MakeRoomForFrame(s.Projected, s.Vertices.size());
   const Extended a = s.Azimuth, e = s.Elevation;
   const Extended cosA = std::cos(a), sinA = std::sin(a);
   const Extended cosE = std::cos(e), sinE = std::sin(e);
-  // Neighbouring vertices often share x and y (the rings of a many-sided
-  // prism on a small radius), or all three: their u, the extended sum that v
-  // is made of, or the whole point are then reused unchanged.
+  // Neighbouring vertices may share x and y (the two centres), or all three:
+  // their u, the extended sum that v is made of, or the whole point are then
+  // reused unchanged.
   Point3 previous;
   Point2 projected;
   Extended across = 0;  // x cos A + y sin A of the previous vertex
@@ -37,10 +37,10 @@ void ProjectPoints(PrismState& s, FrameControl* control) {
       const Extended z = p.z;
       projected.v = RoundToInt64(z * cosE - across * sinE);
     }
-    s.Projected[i] = projected;
+    s.Projected.push_back(projected);
     previous = p;
   }
-  FitToImage(s);
+  FitToImage(s, control);
   ComputeViewDirection(s);
 }
 
@@ -50,11 +50,15 @@ double ChooseDrawScale(double kx, double ky) {
   return std::max(kx, ky);
 }
 
-void FitToImage(PrismState& s) {
+void FitToImage(PrismState& s, FrameControl* control) {
   if (s.Projected.empty()) return;
+  // Two passes over the points: the first half of the stage, then the second.
+  const std::size_t count = s.Projected.size();
   std::int64_t minU = s.Projected[0].u, maxU = minU;
   std::int64_t minV = s.Projected[0].v, maxV = minV;
-  for (const Point2& p : s.Projected) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (control) control->Step(i, 2 * count);
+    const Point2& p = s.Projected[i];
     minU = std::min(minU, p.u);
     maxU = std::max(maxU, p.u);
     minV = std::min(minV, p.v);
@@ -69,14 +73,15 @@ void FitToImage(PrismState& s) {
   s.DrawScale = ChooseDrawScale(kx, ky);
 
   const Extended scale = s.DrawScale;
-  if (scale == 1) {
-    // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
-    for (Point2& p : s.Projected) p = {p.u + kAreaWidth / 2, p.v + kAreaHeight / 2};
-    return;
-  }
-  for (Point2& p : s.Projected) {
-    p.u = RoundToInt64(p.u * scale) + kAreaWidth / 2;
-    p.v = RoundToInt64(p.v * scale) + kAreaHeight / 2;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (control) control->Step(count + i, 2 * count);
+    Point2& p = s.Projected[i];
+    if (scale == 1) {
+      // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
+      p = {p.u + kAreaWidth / 2, p.v + kAreaHeight / 2};
+    } else {
+      p = {RoundToInt64(p.u * scale) + kAreaWidth / 2, RoundToInt64(p.v * scale) + kAreaHeight / 2};
+    }
   }
 }
 

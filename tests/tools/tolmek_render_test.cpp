@@ -70,26 +70,30 @@ class TolmekRenderTest : public QObject {
                           "message: Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4"}));
   }
 
-  // Under a real address-space limit of 1 GB: meshes that cannot fit are
-  // refused with the window's message and status 2, one that fits is drawn.
+  // Under a real address-space limit of 1 GB: meshes whose distinct points
+  // cannot fit are refused with the window's message and status 2; those
+  // that fit are drawn, the largest side count on a small radius among them.
   void addressSpaceLimit_data() {
+    QTest::addColumn<QString>("radius");
     QTest::addColumn<QString>("sides");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
-    QTest::newRow("22727272") << "22727272" << 2 << "error: Out of memory\n";
-    QTest::newRow("71806545") << "71806545" << 2 << "error: Out of memory\n";
-    QTest::newRow("200000") << "200000" << 0 << "";
+    QTest::newRow("8000001 points") << "1000000" << "22727272" << 2 << "error: Out of memory\n";
+    QTest::newRow("2147483647 points") << "2147483647" << "2147483647" << 2 << "error: Out of memory\n";
+    QTest::newRow("200000 points") << "1000000" << "200000" << 0 << "";
+    QTest::newRow("2147483647 sides, 401 points") << "50" << "2147483647" << 0 << "";
   }
   void addressSpaceLimit() {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer's shadow memory does not fit in an address-space limit");
 #endif
+    QFETCH(QString, radius);
     QFETCH(QString, sides);
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QTemporaryDir folder;
     const QString png = folder.filePath("prism.png");
-    const Run run = Render({"--sides", sides, "--png", png}, 1000000000);
+    const Run run = Render({"--radius", radius, "--sides", sides, "--png", png}, 1000000000);
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(QImage(png).isNull(), exitCode != 0);

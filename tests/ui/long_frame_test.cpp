@@ -22,8 +22,11 @@ using namespace tolmek;
 
 namespace {
 
-// Enough sides for a frame of a good part of a second (more under the sanitizers).
+// A frame of a good part of a second (more under the sanitizers): so many
+// sides on a radius so large that every ring point is its own, to project and
+// to paint.
 const QString kManySides = QStringLiteral("300000");
+const QString kLargeRadius = QStringLiteral("1000000");
 
 // The picture the pipeline makes at once for the window's inputs and angles.
 std::unique_ptr<Canvas> PictureNow(const TForm1& form) {
@@ -54,7 +57,7 @@ void StartRotationWithManySides(TForm1& form) {
   form.Button2->click();
   emit form.Timer1->tick();
   QCOMPARE(form.Inputs().ElevationTick, 31);
-  Type(form, {"1", "1000000", "50", kManySides, "150"});
+  Type(form, {"1", "1000000", kLargeRadius, kManySides, "150"});
   form.Button1->click();
   QVERIFY(form.Frames().Busy());
 }
@@ -79,7 +82,7 @@ class LongFrameTest : public QObject {
     QFETCH(QString, sides);
     QFETCH(bool, onWorker);
     TForm1 form;
-    Type(form, {"1", "10", "50", sides, "150"});
+    Type(form, {"1", "10", kLargeRadius, sides, "150"});
     form.Button1->click();
     QCOMPARE(form.Frames().Busy(), onWorker);
     QCOMPARE(form.Image1->cursor().shape(), onWorker ? Qt::BusyCursor : Qt::ArrowCursor);
@@ -94,7 +97,7 @@ class LongFrameTest : public QObject {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Type(form, {"1", "10", "50", kManySides, "150"});
+    Type(form, {"1", "10", kLargeRadius, kManySides, "150"});
     form.Button1->click();
     QTest::keyClicks(form.Edit1, "23");
     QVERIFY(form.Frames().Busy());
@@ -137,7 +140,7 @@ class LongFrameTest : public QObject {
   // A press during a frame drops it and draws the new inputs.
   void pressDuringAFrameDrawsTheNewInputs() {
     TForm1 form;
-    Type(form, {"1", "10", "50", kManySides, "150"});
+    Type(form, {"1", "10", kLargeRadius, kManySides, "150"});
     form.Button1->click();
     QVERIFY(form.Frames().Busy());
     Type(form, {"1", "10", "120", "6", "300"});
@@ -153,7 +156,7 @@ class LongFrameTest : public QObject {
   void longFrameShowsItsProgress() {
     TForm1 form;
     form.FrameProgress->SetDelay(0);
-    Type(form, {"1", "10", "50", "6000000", "150"});
+    Type(form, {"1", "10", kLargeRadius, "1000000", "150"});
     form.Button1->click();
     QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.Frames().Busy(),
                              kFrameTimeoutMs);
@@ -163,10 +166,11 @@ class LongFrameTest : public QObject {
     QVERIFY(!form.FrameProgress->isVisibleTo(&form));
   }
 
-  // Closing the window stops the frame in progress; the window can then go.
+  // Closing the window stops the frame in progress, here in the many seconds
+  // its ring of 2^31 - 1 points takes; the window can then go.
   void closingDuringAFrame() {
     auto* form = new TForm1;
-    Type(*form, {"1", "10", "50", "2000000", "150"});
+    Type(*form, {"1", "10", "50", "2147483647", "150"});
     form->Button1->click();
     QVERIFY(form->Frames().Busy());
     form->close();

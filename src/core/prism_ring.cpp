@@ -67,8 +67,7 @@ Double2 Abs(Double2 x) {
   return reinterpret_cast<Double2>(reinterpret_cast<Bits2>(x) & ~std::numeric_limits<std::int64_t>::min());
 }
 
-// Sines and cosines in two lanes; or, for the ring's last point, its two
-// offsets in both lanes.
+// Sines and cosines in two lanes.
 struct SinCos2 {
   Double2 sin, cos;
 };
@@ -123,10 +122,10 @@ std::size_t AppendRingRuns(const MeshInputs& mesh, std::int32_t z, FrameArray<st
   }
 
   std::size_t fallbacks = 0;
-  // The offsets of the last point, so that a step whose two points surely
-  // round to it (most steps on a small radius) is passed at once; none
-  // before the first.
-  SinCos2 last{_mm_set1_pd(std::numeric_limits<double>::quiet_NaN()), _mm_set1_pd(std::numeric_limits<double>::quiet_NaN())};
+  // The offsets of the last point in both lanes, so that a step whose two
+  // points surely round to it (most steps on a small radius) is passed at
+  // once; none before the first.
+  Double2 lastX = _mm_set1_pd(std::numeric_limits<double>::quiet_NaN()), lastY = lastX;
   const Double2 r2 = _mm_set1_pd(r), threshold2 = _mm_set1_pd(threshold);
   // 64-bit: the last block may end beyond 2^31 - 1.
   for (std::int64_t block = 0; block < n; block += kBlock) {
@@ -140,8 +139,8 @@ std::size_t AppendRingRuns(const MeshInputs& mesh, std::int32_t z, FrameArray<st
         AddAngles(base2, *reinterpret_cast<const Double2*>(&stepSin[j]),
                   *reinterpret_cast<const Double2*>(&stepCos[j]), sins, coss);
         // Within 0.5 - B of the last point's integers: both round to them, surely.
-        const __m128d xNear = _mm_cmplt_pd(Abs(sins * r2 - last.sin), threshold2);
-        const __m128d yNear = _mm_cmplt_pd(Abs(coss * r2 - last.cos), threshold2);
+        const __m128d xNear = _mm_cmplt_pd(Abs(sins * r2 - lastX), threshold2);
+        const __m128d yNear = _mm_cmplt_pd(Abs(coss * r2 - lastY), threshold2);
         if (_mm_movemask_pd(_mm_and_pd(xNear, yNear)) == 3) continue;
       }
       // The same operations lane by lane, for the points that settle a run.
@@ -160,7 +159,8 @@ std::size_t AppendRingRuns(const MeshInputs& mesh, std::int32_t z, FrameArray<st
           if (!xSure) offset.x = exact.x, ++fallbacks;
           if (!ySure) offset.y = exact.y, ++fallbacks;
         }
-        last = {_mm_set1_pd(static_cast<double>(offset.x)), _mm_set1_pd(static_cast<double>(offset.y))};
+        lastX = _mm_set1_pd(static_cast<double>(offset.x));
+        lastY = _mm_set1_pd(static_cast<double>(offset.y));
         // 64-bit sums, then the low 32 bits, as the model's Round keeps them.
         const Point3 point{static_cast<std::int32_t>(offset.x + mesh.CentreX),
                            static_cast<std::int32_t>(offset.y + mesh.CentreY), z};

@@ -10,18 +10,6 @@
 
 namespace tolmek {
 
-FaceQuad PrismFace(FaceGroup group, std::int64_t i, std::int64_t next, std::int64_t ringSize) {
-  switch (group) {
-    case FaceGroup::BottomCap:
-      return {i, i, next, 2 * ringSize};
-    case FaceGroup::TopCap:
-      return {2 * ringSize + 1, ringSize + next, ringSize + i, ringSize + i};
-    case FaceGroup::Side:
-      break;
-  }
-  return {ringSize + i, ringSize + next, next, i};
-}
-
 std::int64_t MaxRingRuns(std::int32_t sideCount, std::int32_t radius) {
   return std::min<std::int64_t>(sideCount, 8 * std::llabs(radius) + 1);
 }

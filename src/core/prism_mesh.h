@@ -22,7 +22,17 @@ inline constexpr int kFaceGroups = 3;
 //   ringSize + next, next, i).
 // With ringSize n and next = i + 1 (0 after the last) it is the full mesh's
 // face group * n + i; with ringSize m it is a face of the runs' prism.
-FaceQuad PrismFace(FaceGroup group, std::int64_t i, std::int64_t next, std::int64_t ringSize);
+inline FaceQuad PrismFace(FaceGroup group, std::int64_t i, std::int64_t next, std::int64_t ringSize) {
+  switch (group) {
+    case FaceGroup::BottomCap:
+      return {i, i, next, 2 * ringSize};
+    case FaceGroup::TopCap:
+      return {2 * ringSize + 1, ringSize + next, ringSize + i, ringSize + i};
+    case FaceGroup::Side:
+      break;
+  }
+  return {ringSize + i, ringSize + next, next, i};
+}
 
 // The most runs a ring of sideCount points on radius can have, for sizing its
 // arrays and the memory check: each run after the first moves x or y by at

@@ -14,32 +14,27 @@ void ConvertViewAngles(PrismState& s) {
 }
 
 void ProjectPoints(PrismState& s, FrameControl* control) {
-  MakeRoomForFrame(s.Projected, s.Vertices.size());
+  SizeForFrame(s.Projected, s.Vertices.size(), control);
   const Extended a = s.Azimuth, e = s.Elevation;
   const Extended cosA = std::cos(a), sinA = std::sin(a);
   const Extended cosE = std::cos(e), sinE = std::sin(e);
-  // Neighbouring vertices may share x and y (the two centres), or all three:
-  // their u, the extended sum that v is made of, or the whole point are then
-  // reused unchanged.
-  Point3 previous;
-  Point2 projected;
-  Extended across = 0;  // x cos A + y sin A of the previous vertex
-  for (std::size_t i = 0; i < s.Vertices.size(); ++i) {
-    if (control) control->Step(i, s.Vertices.size());
-    const Point3& p = s.Vertices[i];
-    const bool sameXY = i > 0 && p.x == previous.x && p.y == previous.y;
-    if (!sameXY) {
-      const Extended x = p.x, y = p.y;
-      projected.u = RoundToInt64(y * cosA - x * sinA);
-      across = x * cosA + y * sinA;
+  // Two points with the same x and y share u and the extended sum that v is
+  // made of: each is computed once for both.
+  const auto projectPair = [&](std::size_t below, std::size_t above) {
+    const Extended x = s.Vertices[below].x, y = s.Vertices[below].y;
+    const std::int64_t u = RoundToInt64(y * cosA - x * sinA);
+    const Extended across = x * cosA + y * sinA;
+    for (const std::size_t i : {below, above}) {
+      const Extended z = s.Vertices[i].z;
+      s.Projected[i] = {u, RoundToInt64(z * cosE - across * sinE)};
     }
-    if (!sameXY || p.z != previous.z) {
-      const Extended z = p.z;
-      projected.v = RoundToInt64(z * cosE - across * sinE);
-    }
-    s.Projected.push_back(projected);
-    previous = p;
+  };
+  const std::size_t ring = s.Vertices.size() < 2 ? 0 : (s.Vertices.size() - 2) / 2;
+  for (std::size_t r = 0; r < ring; ++r) {
+    if (control) control->Step(r, ring);
+    projectPair(r, ring + r);
   }
+  if (!s.Vertices.empty()) projectPair(2 * ring, 2 * ring + 1);
   FitToImage(s, control);
   ComputeViewDirection(s);
 }
@@ -76,12 +71,9 @@ void FitToImage(PrismState& s, FrameControl* control) {
   for (std::size_t i = 0; i < count; ++i) {
     if (control) control->Step(count + i, 2 * count);
     Point2& p = s.Projected[i];
-    if (scale == 1) {
-      // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
-      p = {p.u + kAreaWidth / 2, p.v + kAreaHeight / 2};
-    } else {
-      p = {RoundToInt64(p.u * scale) + kAreaWidth / 2, RoundToInt64(p.v * scale) + kAreaHeight / 2};
-    }
+    // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
+    const Point2 scaled = scale == 1 ? p : Point2{RoundToInt64(p.u * scale), RoundToInt64(p.v * scale)};
+    p = {scaled.u + kAreaWidth / 2, scaled.v + kAreaHeight / 2};
   }
 }
 

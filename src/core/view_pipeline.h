@@ -14,9 +14,11 @@ namespace tolmek {
 // Azimuth and Elevation from the degree angles (radians, stored as doubles).
 void ConvertViewAngles(PrismState& state);
 
-// Projected = the vertices (each distinct point once) seen from (Azimuth,
-// Elevation); then FitToImage and ComputeViewDirection. With a control, it
-// may stop part way (FrameCancelled).
+// Projected = the vertices seen from (Azimuth, Elevation); then FitToImage
+// and ComputeViewDirection. The vertices are laid out as a prism's: a ring,
+// the ring above it (the same x and y, place for place) and the bottom and
+// top centres, as BuildPrism leaves them (each distinct point once). With a
+// control, it may stop part way (FrameCancelled).
 void ProjectPoints(PrismState& state, FrameControl* control = nullptr);
 
 // Chooses DrawScale, scales Projected by it and moves the origin to the

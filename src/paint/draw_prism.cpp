@@ -12,18 +12,24 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
   sink.FillRect(0, 0, sink.Width(), sink.Height(), kWhite);
   const Colour pen = style.fill == kBlack ? kWhite : kBlack;
   const std::int64_t height = sink.Height();
-  // Painting the polygon just painted once more changes no pixel, so a face
-  // whose corners land where the last painted one's did is left out.
+  const auto corner = [&](std::int64_t index) {
+    const Point2& p = s.Projected[index];
+    return CanvasPoint{p.u, height - p.v};  // v grows upwards, canvas y downwards
+  };
+  // Painting the polygon just painted once more changes no pixel, whether or
+  // not its face is visible: a face whose corners land where the last painted
+  // one's did is left out before its normal is even read (on a large radius
+  // seen small, most are), by one test of all eight coordinates at once: a
+  // test per coordinate would mispredict at the end of every run of repeats.
+  const auto differs = [](const CanvasPoint& p, const CanvasPoint& q) { return (p.x ^ q.x) | (p.y ^ q.y); };
   std::array<CanvasPoint, 4> last;
   bool anyPainted = false;
-  const auto paint = [&](const FaceQuad& face) {
-    std::array<CanvasPoint, 4> corners;
-    const std::int64_t indices[] = {face.a, face.b, face.c, face.d};
-    for (int k = 0; k < 4; ++k) {
-      const Point2& p = s.Projected[indices[k]];
-      corners[k] = {p.u, height - p.v};  // v grows upwards, canvas y downwards
-    }
-    if (anyPainted && corners == last) return;
+  const auto paint = [&](const FaceQuad& face, const Vector3& normal) {
+    const std::array<CanvasPoint, 4> corners{corner(face.a), corner(face.b), corner(face.c), corner(face.d)};
+    const std::int64_t change = differs(corners[0], last[0]) | differs(corners[1], last[1]) |
+                                differs(corners[2], last[2]) | differs(corners[3], last[3]);
+    if (anyPainted && change == 0) return;
+    if (!IsFaceVisible(normal, s.ViewDir)) return;
     sink.Polygon(corners, style.fill, pen, style.penWidth);
     last = corners;
     anyPainted = true;
@@ -38,9 +44,8 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
       if (control) control->Step(group * runs + r, kFaceGroups * runs);
       const auto run = static_cast<std::int64_t>(r);
       const auto faces = static_cast<FaceGroup>(group);
-      if (RunEnd(s, r) - s.RunStarts[r] > 1) paint(PrismFace(faces, run, run, ringSize));
-      if (IsFaceVisible(s.Normals[group * runs + r], s.ViewDir))
-        paint(PrismFace(faces, run, r + 1 < runs ? run + 1 : 0, ringSize));
+      if (RunEnd(s, r) - s.RunStarts[r] > 1) paint(PrismFace(faces, run, run, ringSize), Vector3{});
+      paint(PrismFace(faces, run, r + 1 < runs ? run + 1 : 0, ringSize), s.Normals[group * runs + r]);
     }
   }
 }

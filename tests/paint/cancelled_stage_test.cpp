@@ -1,8 +1,8 @@
 // Each stage whose work grows with the mesh looks at its control before it
 // writes anything the size of the mesh: asked to stop before it starts, it
-// stops having written nothing. The arrays are appended to as a stage goes,
-// so what they hold shows how far it got; an array sized and filled with
-// zeros first would show in full.
+// stops having written nothing. Its arrays grow as it goes, appended to or
+// sized a slice at a time, so what they hold shows how far it got; an array
+// sized and filled with zeros at once would show in full.
 
 #include <QTest>
 
@@ -56,7 +56,12 @@ class CancelledStageTest : public QObject {
           },
           [&] { return s.RunStarts.empty() && s.Vertices.empty(); }}},
         {"ComputeNormals", {[&] { ComputeNormals(s, &stopped); }, [&] { return s.Normals.empty(); }}},
-        {"ProjectPoints", {[&] { ProjectPoints(s, &stopped); }, [&] { return s.Projected.empty(); }}},
+        {"ProjectPoints",
+         {[&] {
+            s.Projected = {};  // points never projected
+            ProjectPoints(s, &stopped);
+          },
+          [&] { return s.Projected.empty(); }}},
         {"FitToImage", {[&] { FitToImage(s, &stopped); }, [&] { return s.Projected == before.Projected; }}},
         {"DrawPrism",
          {[&] { DrawPrism(s, sink, FaceStyle{}, &stopped); }, [&] { return sink.polygons.empty(); }}},

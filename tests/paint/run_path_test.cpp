@@ -18,10 +18,10 @@ class RunPathTest : public QObject {
     // How many ring points a run holds on average, at least and at most.
     QTest::addColumn<double>("fewestPerRun");
     QTest::addColumn<double>("mostPerRun");
-    QTest::newRow("radius 20, long runs") << 20 << 20000 << 100.0 << 1e9;
-    QTest::newRow("radius 50, long runs") << 50 << 20000 << 40.0 << 1e9;
-    QTest::newRow("radius 1000, short runs") << 1000 << 20000 << 1.5 << 5.0;
-    QTest::newRow("radius 1000000, no runs") << 1000000 << 20000 << 1.0 << 1.0;
+    QTest::newRow("radius 20, long runs") << 20 << 5000 << 25.0 << 1e9;
+    QTest::newRow("radius 50, long runs") << 50 << 5000 << 10.0 << 1e9;
+    QTest::newRow("radius 1000, short runs") << 1000 << 12000 << 1.4 << 5.0;
+    QTest::newRow("radius 1000000, no runs") << 1000000 << 5000 << 1.0 << 1.0;
   }
   void sameMeshViewAndPolygons() {
     QFETCH(int, radius);

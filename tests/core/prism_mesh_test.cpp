@@ -44,27 +44,20 @@ class PrismMeshTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void defaultPrismVertices() {
+  // The default prism, worked by hand: ten vertices, twelve faces, their normals.
+  void defaultPrism() {
     const PrismState s = Prism(4, 50, 150);
-    const FrameArray<Point3> expected{{0, 50, -75}, {50, 0, -75}, {0, -50, -75}, {-50, 0, -75}, {0, 50, 75},
-                                       {50, 0, 75},  {0, -50, 75}, {-50, 0, 75},  {0, 0, -75},   {0, 0, 75}};
-    QCOMPARE(s.Vertices, expected);
-  }
-
-  void defaultPrismFaces() {
-    const PrismState s = Prism(4, 50, 150);
-    const FrameArray<FaceQuad> expected{{0, 0, 1, 8}, {1, 1, 2, 8}, {2, 2, 3, 8}, {3, 3, 0, 8},
-                                         {9, 5, 4, 4}, {9, 6, 5, 5}, {9, 7, 6, 6}, {9, 4, 7, 7},
-                                         {4, 5, 1, 0}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 4, 0, 3}};
-    QCOMPARE(s.Faces, expected);
-  }
-
-  void defaultPrismNormals() {
-    const PrismState s = Prism(4, 50, 150);
-    const FrameArray<Vector3> expected{{0, 0, 0},       {0, 0, 0},        {0, 0, 0},         {0, 0, 0},
-                                        {0, 0, 2500},    {0, 0, 2500},     {0, 0, 2500},      {0, 0, 2500},
-                                        {7500, 7500, 0}, {7500, -7500, 0}, {-7500, -7500, 0}, {-7500, 7500, 0}};
-    QCOMPARE(s.Normals, expected);
+    const FrameArray<Point3> vertices{{0, 50, -75}, {50, 0, -75}, {0, -50, -75}, {-50, 0, -75}, {0, 50, 75},
+                                      {50, 0, 75},  {0, -50, 75}, {-50, 0, 75},  {0, 0, -75},   {0, 0, 75}};
+    const FrameArray<FaceQuad> faces{{0, 0, 1, 8}, {1, 1, 2, 8}, {2, 2, 3, 8}, {3, 3, 0, 8},
+                                     {9, 5, 4, 4}, {9, 6, 5, 5}, {9, 7, 6, 6}, {9, 4, 7, 7},
+                                     {4, 5, 1, 0}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 4, 0, 3}};
+    const FrameArray<Vector3> normals{{0, 0, 0},       {0, 0, 0},        {0, 0, 0},         {0, 0, 0},
+                                      {0, 0, 2500},    {0, 0, 2500},     {0, 0, 2500},      {0, 0, 2500},
+                                      {7500, 7500, 0}, {7500, -7500, 0}, {-7500, -7500, 0}, {-7500, 7500, 0}};
+    QCOMPARE(s.Vertices, vertices);
+    QCOMPARE(s.Faces, faces);
+    QCOMPARE(s.Normals, normals);
   }
 
   void ringVertexRounding_data() {

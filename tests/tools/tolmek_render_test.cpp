@@ -1,5 +1,6 @@
 // The headless renderer as a user runs it: its output, its exit codes, its PNG.
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,6 +10,10 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
+
+#include "messages.h"
 
 namespace {
 
@@ -66,8 +71,7 @@ class TolmekRenderTest : public QObject {
     const Run run = Render({"--radius", "19", "--sides", "3"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(LinesStarting(run.out, "message: "),
-             QStringList({"message: Polomer musi byt vetcsi ako 20, polomer je nastaveny na 20",
-                          "message: Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4"}));
+             QStringList({QStringLiteral("message: ") + messages::kRadius, QStringLiteral("message: ") + messages::kSides}));
   }
 
   // Under a real address-space limit of 1 GB: meshes that cannot fit are
@@ -76,8 +80,9 @@ class TolmekRenderTest : public QObject {
     QTest::addColumn<QString>("sides");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
-    QTest::newRow("22727272") << "22727272" << 2 << "error: Out of memory\n";
-    QTest::newRow("71806545") << "71806545" << 2 << "error: Out of memory\n";
+    const QString refused = QStringLiteral("error: %1\n").arg(messages::kOutOfMemory);
+    QTest::newRow("22727272") << "22727272" << 2 << refused;
+    QTest::newRow("71806545") << "71806545" << 2 << refused;
     QTest::newRow("200000") << "200000" << 0 << "";
   }
   void addressSpaceLimit() {
@@ -98,15 +103,19 @@ class TolmekRenderTest : public QObject {
   void conversionErrorStopsWithStatusTwo() {
     const Run run = Render({"--angle-step", "0", "--height", "abc", "--dump"});
     QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.out, QStringLiteral("message: Uhol otacania musi byt vetcsi ako 0, uhol bol nastaveny na 1\n"
-                                     "error: 'abc' is not a valid integer value\n"));
+    QCOMPARE(run.out, QStringLiteral("message: %1\nerror: 'abc' is not a valid integer value\n").arg(messages::kAngleLow));
   }
 
+  // The version set once, in project() of the top CMakeLists.txt.
   void versionIsTheProjectVersion() {
+    QFile project(QStringLiteral(TOLMEK_SOURCE_DIR "/CMakeLists.txt"));
+    QVERIFY(project.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch set =
+        QRegularExpression(QStringLiteral("project\\(Tolmek VERSION ([0-9.]+)")).match(QString::fromUtf8(project.readAll()));
+    QVERIFY(set.hasMatch());
     const Run run = Render({"--version"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QStringLiteral("tolmek-render " TOLMEK_VERSION "\n"));
-    QVERIFY(QStringLiteral(TOLMEK_VERSION).contains(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+"))));
+    QCOMPARE(run.out, "tolmek-render " + set.captured(1) + "\n");
   }
 
   void badOptions_data() {
@@ -143,7 +152,8 @@ class TolmekRenderTest : public QObject {
 
   // Whole prisms, pixel for pixel as the pixel oracle paints their polygons:
   // FNV-1a (64 bits) over the RGB bytes, row by row, of the oracle's picture
-  // (`oracle.py tolmek-render --case OPTIONS --keep DIR`, hashing DIR/gdi_1.png).
+  // (`oracle.py tolmek-render --case OPTIONS --keep DIR`, hashing DIR/gdi_1.png),
+  // here and for every case of the oracle's list.
   void prismMatchesOraclePicture_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<quint64>("checksum");
@@ -152,6 +162,23 @@ class TolmekRenderTest : public QObject {
     QTest::newRow("seven sides, pen 3")
         << QStringList{"--sides", "7", "--radius", "120", "--elevation", "50", "--fill", "8080FF", "--pen", "3"}
         << quint64{0xd28b93de53fc0e72};
+    QFile cases(QStringLiteral(TOLMEK_ORACLE_CASES));
+    QVERIFY(cases.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::optional<quint64> checksum;
+    int count = 0;
+    while (!cases.atEnd()) {
+      const QString line = QString::fromUtf8(cases.readLine()).trimmed();
+      if (line.startsWith(QLatin1String("# pixels "))) {
+        bool ok = false;
+        checksum = line.mid(9).toULongLong(&ok, 16);
+        QVERIFY(ok);
+      } else if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
+        QVERIFY2(checksum, qPrintable("no checksum above " + line));
+        QTest::addRow("oracle case %d: %s", ++count, qPrintable(line))
+            << line.split(QLatin1Char(' '), Qt::SkipEmptyParts) << *std::exchange(checksum, std::nullopt);
+      }
+    }
+    QVERIFY(count > 0);
   }
   void prismMatchesOraclePicture() {
     QFETCH(QStringList, options);

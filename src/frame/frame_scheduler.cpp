@@ -52,10 +52,12 @@ void FrameScheduler::WhenIdle(const void* key, Tick tick) {
   }
 }
 
-void FrameScheduler::StopTicks() {
+bool FrameScheduler::StopTicks() {
   held_.clear();
   lastFailure_.reset();  // a rotation started again reports its failure again
-  if (Busy() && running_ == FrameOrigin::Tick) control_->Cancel();
+  if (!Busy() || running_ != FrameOrigin::Tick) return false;
+  control_->Cancel();
+  return !pending_;  // a press since then draws what the tick set
 }
 
 void FrameScheduler::StopAll() {

@@ -63,8 +63,10 @@ class FrameScheduler : public QObject {
   using Tick = std::function<void(bool held)>;
   void WhenIdle(const void* key, Tick tick);
 
-  // A rotation stopped: held ticks are dropped, a tick's frame in progress too.
-  void StopTicks();
+  // A rotation stopped: held ticks are dropped, a tick's frame in progress
+  // too. Returns whether that frame was the last asked for: the tick that
+  // asked for it has then come to nothing, and its caller may undo it.
+  bool StopTicks();
 
   // The program ends: every frame asked for is dropped, and the one in
   // progress stops at its next check.

@@ -118,7 +118,9 @@ void TForm1::Button3Click() {
   Timer2->SetEnabled(false);
   Button2->setEnabled(true);
   Button4->setEnabled(true);
-  frames_->StopTicks();  // the picture stops where it is
+  // The picture stops where it is: a tick whose frame is dropped is undone,
+  // so the angles stay those of the picture.
+  if (frames_->StopTicks()) static_cast<tolmek::ViewAngles&>(inputs_) = beforeLastTick_;
 }
 
 void TForm1::Timer1Timer() { AnimationTick(*Timer1, tolmek::Rotation::Horizontal); }
@@ -126,6 +128,7 @@ void TForm1::Timer1Timer() { AnimationTick(*Timer1, tolmek::Rotation::Horizontal
 void TForm1::Timer2Timer() { AnimationTick(*Timer2, tolmek::Rotation::Vertical); }
 
 void TForm1::AnimationTick(tolmek::toolkit::Timer& timer, tolmek::Rotation rotation) {
+  beforeLastTick_ = inputs_;
   timer.SetInterval(inputs_.TickInterval);
   tolmek::RotationTick(inputs_, rotation);
   Recalculate(FrameOrigin::Tick);

@@ -101,6 +101,8 @@ class TForm1 : public QMainWindow {
 
   QWidget* aboutWindow_;
   tolmek::PrismInputs inputs_;
+  // The angles and counters before the last tick, for a stop that drops its frame.
+  tolmek::ViewAngles beforeLastTick_;
   // What the user chose, as the drawing reads it: the fill colour shown in the
   // swatch Image3 and the outline width of the slider TrackBar1.
   tolmek::FaceStyle style_;

@@ -120,21 +120,34 @@ class LongFrameTest : public QObject {
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
-  // "Ukonci rotaciu" drops a tick's frame: the picture stays as it was.
+  // "Ukonci rotaciu" drops a tick's frame: the picture stays as it was, and
+  // so do the angles: the tick is undone, a press with the same values draws
+  // the same picture, and the rotation started again goes on from there.
   void stopDropsATicksFrame() {
     TForm1 form;
     StartRotationWithManySides(form);
     if (QTest::currentTestFailed()) return;
     QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
     const std::vector<std::uint32_t> before = Pixels(form);
+    const ViewAngles angles = form.Inputs();
     emit form.Timer1->tick();
     QVERIFY(form.Frames().Busy());
+    QCOMPARE(form.Inputs().ElevationTick, angles.ElevationTick + 1);
     form.Button3->click();
     emit form.Timer1->tick();  // already on its way when the timer stopped
     QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
-    QCOMPARE(form.Inputs().ElevationTick, 32);  // the tick was handled, its frame dropped
     QCOMPARE(Pixels(form), before);
     QVERIFY(!form.Timer1->Enabled());
+    QCOMPARE(static_cast<const ViewAngles&>(form.Inputs()), angles);
+
+    form.Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QCOMPARE(Pixels(form), before);
+    form.Button2->click();
+    emit form.Timer1->tick();
+    QCOMPARE(form.Inputs().ElevationDeg, angles.ElevationTick);  // the dropped tick's angle, now drawn
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
   // A press during a frame drops it and draws the new inputs.

@@ -160,7 +160,8 @@ class MainWindowTest : public QObject {
   }
 
   // A field's text is read whole, whatever its length: a trailing blank is an
-  // error, and an error box shows the whole text, even one with a NUL in it.
+  // error, and an error box shows the whole text, even one with a NUL in it;
+  // one too long for the screen, its start, its end and its length.
   void textsAreReadWhole_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("boxes");
@@ -182,7 +183,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.Edit1->text(), text);
     ModalBoxCloser closer;
     form.Button1->click();
-    QCOMPARE(closer.Texts(), boxes);
+    QStringList shown = closer.Texts();
+    QCOMPARE(shown.size(), boxes.size());
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+      if (boxes[i].size() < 1000) {
+        QCOMPARE(shown[i], boxes[i]);
+        continue;
+      }
+      shown[i].remove(QChar(0x200B));  // where the line may break
+      QVERIFY(shown[i].startsWith(boxes[i].left(100)));
+      QVERIFY(shown[i].endsWith(boxes[i].right(40) + QStringLiteral(" (%1 znakov)").arg(boxes[i].size())));
+    }
     QCOMPARE(form.Inputs().AngleStep, angleStep);
   }
 };

@@ -47,6 +47,8 @@ class TForm1 : public QMainWindow {
  public:
   // aboutWindow is shown by "O programe"; it may be null.
   explicit TForm1(QWidget* aboutWindow = nullptr);
+  // For an About window made after this one, with this one as its owner.
+  void SetAboutWindow(QWidget* aboutWindow) { aboutWindow_ = aboutWindow; }
 
   const tolmek::PrismState& State() const { return state_; }
   // True while a large frame is being made away from the window; the state's

@@ -33,7 +33,7 @@ TForm4::TForm4(QWidget* parent)
   setFont(tolmek::toolkit::TahomaFont(11));
   Label1->setFont(tolmek::toolkit::TahomaFont(15));
   Label2->setFont(tolmek::toolkit::TahomaFont(28));
-  Label3->setFont(tolmek::toolkit::TahomaFont(16, true));
+  Label3->setFont(tolmek::toolkit::TahomaFontOfCellHeight(16, true));
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(264, 32, 217, 217);
   tolmek::toolkit::SetOuterGeometry(*this, kOuterGeometry);

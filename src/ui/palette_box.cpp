@@ -1,5 +1,7 @@
 #include "palette_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -13,6 +15,13 @@ namespace {
 
 constexpr int kCells = kPaletteColumns * kPaletteRows;
 
+// A screen reader announces the palette as a colour chooser rather than as
+// a plain pane.
+QAccessibleInterface* PaletteAccessible(const QString&, QObject* object) {
+  if (auto* palette = qobject_cast<PaletteBox*>(object)) return new QAccessibleWidget(palette, QAccessible::ColorChooser);
+  return nullptr;
+}
+
 }  // namespace
 
 PaletteBox::PaletteBox(QWidget* parent, QPoint topLeft)
@@ -20,6 +29,8 @@ PaletteBox::PaletteBox(QWidget* parent, QPoint topLeft)
   DrawPalette(Canvas());
   // Tab reaches it; a click picks as before and leaves the focus where it was.
   setFocusPolicy(Qt::TabFocus);
+  static const bool accessible = (QAccessible::installFactory(PaletteAccessible), true);
+  Q_UNUSED(accessible);
   Describe();
 }
 

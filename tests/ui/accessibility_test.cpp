@@ -141,6 +141,7 @@ class AccessibilityTest : public QObject {
 
     for (const int key : keys) QTest::keyClick(form.Image2, Qt::Key(key));
     QCOMPARE(AccessibleText(form.Image2, QAccessible::Name), QStringLiteral("Paleta farieb"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.Image2)->role(), QAccessible::ColorChooser);
     QCOMPARE(AccessibleText(form.Image2, QAccessible::Description), description);
 
     QSignalSpy presses(form.Image2, &PictureBox::mousePressed);

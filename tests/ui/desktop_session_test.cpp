@@ -109,12 +109,20 @@ class DesktopSessionTest : public QObject {
              QStringLiteral("WM_TRANSIENT_FOR: window id # 0x%1").arg(windows.form1.winId(), 0, 16));
   }
 
+  // Shown, the main window takes the keyboard, as a window manager would give
+  // it: with none here, keys would go to whatever lies under the pointer.
+  void mainWindowTakesTheKeyboardWhenShown() {
+    TForm1 form;
+    form.show();
+    QTRY_COMPARE(XInputFocus(), QString::number(form.winId()));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+  }
+
   // Escape closes the About window and the keyboard goes back to the main
   // window; with no window manager here, only the program can see to it.
   void escapeClosesAboutAndTheMainWindowHasTheKeyboard() {
     ProgramWindows windows;
     windows.form1.show();
-    windows.form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&windows.form1));
     windows.form1.Oprograme1->trigger();
     QVERIFY(QTest::qWaitForWindowActive(windows.form4));

@@ -118,10 +118,10 @@ void TForm1::CreateControls() {
 
   // Tab order: Edit1, Edit2, Edit3, Button1, Button2, Button3, TrackBar1,
   // Edit4, Memo1, Edit5, Button4, and round to Edit1. The palette comes in
-  // after the fields that make the prism, so its colour is picked before
-  // "Spracuj udaje" draws.
-  QWidget* const order[] = {Edit1, Edit2,     Edit3, Image2, Button1, Button2,
-                            Button3, TrackBar1, Edit4, Memo1, Edit5,  Button4};
+  // just before the slider, the other choice of how faces look; three Tabs
+  // from Edit1 still reach "Spracuj udaje".
+  QWidget* const order[] = {Edit1,   Edit2,  Edit3,     Button1, Button2, Button3,
+                            Image2,  TrackBar1, Edit4, Memo1,   Edit5,   Button4};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 

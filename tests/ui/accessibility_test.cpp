@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -93,7 +94,8 @@ class AccessibilityTest : public QObject {
     QCOMPARE(labelledBy.first().first->object(), caption);
   }
 
-  // From Edit1 the palette is the third Tab; the keys move the current cell
+  // From Edit1 the palette is the fourth Tab (past "Spracuj udaje", the
+  // rotation buttons still disabled); the keys move the current cell
   // and Space or Return presses its centre as the left mouse button does, so
   // the swatch and the next drawing take its colour.
   void paletteByKeyboard_data() {
@@ -137,6 +139,8 @@ class AccessibilityTest : public QObject {
     TForm1 form;
     ShowWithFocusInEdit1(form);
     for (int tab = 0; tab < 3; ++tab) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    QTest::keyClick(form.Button1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form.Image2);
 
     for (const int key : keys) QTest::keyClick(form.Image2, Qt::Key(key));
@@ -187,7 +191,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(MarkedPixels(*form.Image2), QRect(0, 208, 17, 17));
 
     QTest::keyClick(form.Image2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    QCOMPARE(QApplication::focusWidget(), form.TrackBar1);
     QCOMPARE(MarkedPixels(*form.Image2), QRect());
   }
 

@@ -14,11 +14,10 @@
 
 #include "animation.h"
 #include "canvas_image.h"
-#include "draw_prism.h"
 #include "errors.h"
+#include "frame_scheduler.h"
 #include "int_conversion.h"
 #include "parameter_input.h"
-#include "prism_mesh.h"
 #include "view_pipeline.h"
 
 using namespace tolmek;
@@ -123,7 +122,7 @@ void Dump(const PrismState& s, const std::vector<std::size_t>& painted) {
   for (std::size_t i : painted) std::printf("painted %zu\n", i);
 }
 
-void Output(const Options& o, const PrismState& state, const Canvas& canvas) {
+void Output(const Options& o, const PrismState& state, const PixelImage& picture) {
   if (o.dump) {
     std::vector<std::size_t> painted;
     for (std::size_t i = 0; i < state.Faces.size(); ++i)
@@ -131,44 +130,57 @@ void Output(const Options& o, const PrismState& state, const Canvas& canvas) {
     Dump(state, painted);
   }
   if (o.png) {
-    if (!toolkit::CanvasImage(canvas).save(QString::fromStdString(*o.png), "PNG")) Fail("cannot write " + *o.png);
+    if (!toolkit::CanvasImage(picture).save(QString::fromStdString(*o.png), "PNG")) Fail("cannot write " + *o.png);
   }
 }
 
 // The whole message, even one holding a NUL character.
-void PrintError(const std::string& message) {
+void PrintError(const std::exception& error) {
+  const std::string message = ErrorText(error);
   std::fputs("error: ", stdout);
   std::fwrite(message.data(), 1, message.size(), stdout);
   std::fputc('\n', stdout);
 }
 
 int Run(const Options& o) {
-  PrismState state;
-  state.AzimuthDeg = o.azimuth;
+  PrismInputs inputs;
+  inputs.AzimuthDeg = o.azimuth;
   try {
-    ReadParameters(o.texts, state, [](const std::string& m) { std::printf("message: %s\n", m.c_str()); });
+    ReadParameters(o.texts, inputs, [](const std::string& m) { std::printf("message: %s\n", m.c_str()); });
   } catch (const ConversionError& error) {
-    PrintError(error.Message());
+    PrintError(error);
     return 2;
   }
+  inputs.ElevationDeg = o.elevation;
+
+  // The window's frame path, every frame made at once.
+  std::unique_ptr<Canvas> picture;
+  std::exception_ptr failure;
+  FrameScheduler frames(
+      [&](FrameResult& result) {
+        if (result.error) {
+          failure = result.error;
+        } else {
+          picture.swap(result.picture);
+        }
+      },
+      FrameScheduler::Large::AtOnce);
+  const auto draw = [&](FrameOrigin origin) {
+    frames.Draw({inputs, o.style}, origin);
+    return !failure;
+  };
   try {
-    // The memory limits are read once for the whole run, as once per press in the window.
-    LimitSidesToMemory(state);
-    const std::unique_ptr<Canvas> canvas = MakeCanvas(kAreaWidth, kAreaHeight);
-    state.ElevationDeg = o.elevation;
-    Recalculate(state, *canvas, o.style);
-    for (std::int32_t k = 0; k < o.ticks; ++k) {
+    bool drawn = draw(FrameOrigin::Press);
+    for (std::int32_t k = 0; drawn && k < o.ticks; ++k) {
       for (const Rotation rotation : o.rotations) {
-        RotationTick(state, rotation);
-        Recalculate(state, *canvas, o.style);
+        RotationTick(inputs, rotation);
+        if (!(drawn = draw(FrameOrigin::Tick))) break;
       }
     }
-    Output(o, state, *canvas);
-  } catch (const OutOfMemoryError& error) {
-    PrintError(error.what());
-    return 2;
-  } catch (const std::bad_alloc&) {
-    PrintError(OutOfMemoryError().what());
+    if (failure) std::rethrow_exception(failure);
+    Output(o, frames.Model(), *picture);
+  } catch (const std::exception& error) {
+    PrintError(error);
     return 2;
   }
   return 0;

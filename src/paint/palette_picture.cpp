@@ -33,9 +33,9 @@ Colour PalettePixel(int x, int y) {
   return kCells[row][column];
 }
 
-void DrawPalette(Canvas& canvas) {
+void DrawPalette(PaintSink& sink) {
   for (int y = 0; y < kPaletteHeight; ++y)
-    for (int x = 0; x < kPaletteWidth; ++x) canvas.FillRect(x, y, x + 1, y + 1, PalettePixel(x, y));
+    for (int x = 0; x < kPaletteWidth; ++x) sink.FillRect(x, y, x + 1, y + 1, PalettePixel(x, y));
 }
 
 }  // namespace tolmek

@@ -3,7 +3,7 @@
 // 16-pixel pitch, 33 x 225 pixels in all.
 
 #include "colour.h"
-#include "canvas.h"
+#include "paint_sink.h"
 
 namespace tolmek {
 
@@ -18,7 +18,7 @@ inline constexpr int kPalettePitch = 16;
 // The colour of the palette's pixel (x, y); (x, y) must lie in the picture.
 Colour PalettePixel(int x, int y);
 
-// Paints the whole palette onto a canvas of at least its size.
-void DrawPalette(Canvas& canvas);
+// Paints the whole palette onto a sink of at least its size.
+void DrawPalette(PaintSink& sink);
 
 }  // namespace tolmek

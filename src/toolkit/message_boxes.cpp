@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <new>
+#include "errors.h"
 
 namespace tolmek::toolkit {
 
@@ -39,11 +39,6 @@ void ShowError(const QString& text) {
   RunCentred(box);
 }
 
-QString ErrorText(const std::exception& error) {
-  if (dynamic_cast<const std::bad_alloc*>(&error)) return QStringLiteral("Out of memory");
-  return QString::fromStdString(error.what());
-}
-
-void ShowHandlerError(const std::exception& error) { ShowError(ErrorText(error)); }
+void ShowHandlerError(const std::exception& error) { ShowError(QString::fromStdString(ErrorText(error))); }
 
 }  // namespace tolmek::toolkit

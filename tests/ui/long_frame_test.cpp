@@ -9,8 +9,10 @@
 
 #include <cstring>
 
-#include "draw_prism.h"
+#include "canvas.h"
+#include "frame_maker.h"
 #include "form_driver.h"
+#include "frame_progress_bar.h"
 #include "main_window.h"
 #include "picture_box.h"
 #include "timer.h"
@@ -25,9 +27,8 @@ const QString kManySides = QStringLiteral("300000");
 
 // The picture the pipeline makes at once for the window's inputs and angles.
 std::unique_ptr<Canvas> PictureNow(const TForm1& form) {
-  PrismState state = form.State();
   auto canvas = MakeCanvas(kAreaWidth, kAreaHeight);
-  Recalculate(state, *canvas, FaceStyle{});
+  FrameMaker().Make({form.Inputs(), FaceStyle{}}, *canvas);
   return canvas;
 }
 
@@ -52,10 +53,10 @@ void StartRotationWithManySides(TForm1& form) {
   form.Button1->click();
   form.Button2->click();
   emit form.Timer1->tick();
-  QCOMPARE(form.State().ElevationTick, 31);
+  QCOMPARE(form.Inputs().ElevationTick, 31);
   Type(form, {"1", "1000000", "50", kManySides, "150"});
   form.Button1->click();
-  QVERIFY(form.FrameInProgress());
+  QVERIFY(form.Frames().Busy());
 }
 
 }  // namespace
@@ -80,11 +81,11 @@ class LongFrameTest : public QObject {
     TForm1 form;
     Type(form, {"1", "10", "50", sides, "150"});
     form.Button1->click();
-    QCOMPARE(form.FrameInProgress(), onWorker);
+    QCOMPARE(form.Frames().Busy(), onWorker);
     QCOMPARE(form.Image1->cursor().shape(), onWorker ? Qt::BusyCursor : Qt::ArrowCursor);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
     QCOMPARE(form.Image1->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(form.State().Vertices.size(), 2 * sides.toULongLong() + 2);
+    QCOMPARE(form.Frames().Model().Vertices.size(), 2 * sides.toULongLong() + 2);
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
@@ -96,9 +97,9 @@ class LongFrameTest : public QObject {
     Type(form, {"1", "10", "50", kManySides, "150"});
     form.Button1->click();
     QTest::keyClicks(form.Edit1, "23");
-    QVERIFY(form.FrameInProgress());
+    QVERIFY(form.Frames().Busy());
     QCOMPARE(form.Edit1->text(), QStringLiteral("123"));
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
   }
 
   // Ticks due during a frame do not pile up: one is handled afterwards,
@@ -108,11 +109,11 @@ class LongFrameTest : public QObject {
     StartRotationWithManySides(form);
     if (QTest::currentTestFailed()) return;
     for (int i = 0; i < 5; ++i) emit form.Timer1->tick();
-    QCOMPARE(form.State().ElevationTick, 31);  // held back
-    QTRY_COMPARE_WITH_TIMEOUT(form.State().ElevationTick, 32, kFrameTimeoutMs);
-    QCOMPARE(form.State().ElevationDeg, 31);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
-    QCOMPARE(form.State().ElevationTick, 32);
+    QCOMPARE(form.Inputs().ElevationTick, 31);  // held back
+    QTRY_COMPARE_WITH_TIMEOUT(form.Inputs().ElevationTick, 32, kFrameTimeoutMs);
+    QCOMPARE(form.Inputs().ElevationDeg, 31);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QCOMPARE(form.Inputs().ElevationTick, 32);
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
@@ -121,14 +122,14 @@ class LongFrameTest : public QObject {
     TForm1 form;
     StartRotationWithManySides(form);
     if (QTest::currentTestFailed()) return;
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
     const std::vector<std::uint32_t> before = Pixels(form);
     emit form.Timer1->tick();
-    QVERIFY(form.FrameInProgress());
+    QVERIFY(form.Frames().Busy());
     form.Button3->click();
     emit form.Timer1->tick();  // already on its way when the timer stopped
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
-    QCOMPARE(form.State().ElevationTick, 32);  // the tick was handled, its frame dropped
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QCOMPARE(form.Inputs().ElevationTick, 32);  // the tick was handled, its frame dropped
     QCOMPARE(Pixels(form), before);
     QVERIFY(!form.Timer1->Enabled());
   }
@@ -138,11 +139,11 @@ class LongFrameTest : public QObject {
     TForm1 form;
     Type(form, {"1", "10", "50", kManySides, "150"});
     form.Button1->click();
-    QVERIFY(form.FrameInProgress());
+    QVERIFY(form.Frames().Busy());
     Type(form, {"1", "10", "120", "6", "300"});
     form.Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
-    QCOMPARE(form.State().Vertices.size(), std::size_t(14));
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QCOMPARE(form.Frames().Model().Vertices.size(), std::size_t(14));
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
@@ -151,14 +152,14 @@ class LongFrameTest : public QObject {
   // look at its progress on any machine, so the test does not race the clock.
   void longFrameShowsItsProgress() {
     TForm1 form;
-    form.SetProgressDelay(0);
+    form.FrameProgress->SetDelay(0);
     Type(form, {"1", "10", "50", "6000000", "150"});
     form.Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.FrameInProgress(),
+    QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.Frames().Busy(),
                              kFrameTimeoutMs);
     QVERIFY(form.FrameProgress->isVisibleTo(&form));
     QVERIFY(form.FrameProgress->value() >= 0 && form.FrameProgress->value() <= 100);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
     QVERIFY(!form.FrameProgress->isVisibleTo(&form));
   }
 
@@ -167,7 +168,7 @@ class LongFrameTest : public QObject {
     auto* form = new TForm1;
     Type(*form, {"1", "10", "50", "2000000", "150"});
     form->Button1->click();
-    QVERIFY(form->FrameInProgress());
+    QVERIFY(form->Frames().Busy());
     form->close();
     delete form;  // waits for the worker, which stops at its next check
   }

@@ -33,10 +33,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.Image3->Canvas().Pixel(0, 0), kBlack);
     QCOMPARE(form.Image3->Canvas().Pixel(40, 40), kBlack);
     QVERIFY(form.Memo1->toPlainText().isEmpty());
-    QCOMPARE(form.State().ElevationDeg, 30);
-    QCOMPARE(form.State().ElevationTick, 30);
-    QCOMPARE(form.State().AzimuthDeg, 0);
-    QCOMPARE(form.State().SideCount, 4);
+    QCOMPARE(form.Inputs().ElevationDeg, 30);
+    QCOMPARE(form.Inputs().ElevationTick, 30);
+    QCOMPARE(form.Inputs().AzimuthDeg, 0);
+    QCOMPARE(form.Inputs().SideCount, 4);
   }
 
   // The default texts draw the default prism: black faces, white outlines.
@@ -84,7 +84,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(box.title, QStringLiteral("Tolmek"));
       QVERIFY(!box.okHasIcon);
     }
-    QCOMPARE(form.State().Radius, 20);
+    QCOMPARE(form.Inputs().Radius, 20);
     QCOMPARE(form.Edit2->text(), QStringLiteral("19"));  // the field keeps what was typed
     QVERIFY(PaintedPixels(form) > 0);
     form.Button1->click();  // the same press shows the same messages again
@@ -99,10 +99,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(closer.Texts(), QStringList({"Rychlost otacania musi byt vetcsia ako 10, rychlost bola nastavena na 10",
                                           "'abc' is not a valid integer value."}));
     QCOMPARE(closer.Boxes().back().icon, QMessageBox::Critical);
-    QCOMPARE(form.State().AngleStep, 5);
-    QCOMPARE(form.State().TickInterval, 10);
-    QCOMPARE(form.State().Radius, 0);     // never read successfully
-    QCOMPARE(form.State().SideCount, 4);  // still the start value
+    QCOMPARE(form.Inputs().AngleStep, 5);
+    QCOMPARE(form.Inputs().TickInterval, 10);
+    QCOMPARE(form.Inputs().Radius, 0);     // never read successfully
+    QCOMPARE(form.Inputs().SideCount, 4);  // still the start value
     QVERIFY(!form.Button2->isEnabled());
     QVERIFY(!form.Button4->isEnabled());
     QCOMPARE(PaintedPixels(form), 0);
@@ -193,7 +193,7 @@ class MainWindowTest : public QObject {
     ModalBoxCloser closer;
     form.Button1->click();
     QCOMPARE(closer.Texts(), boxes);
-    QCOMPARE(form.State().AngleStep, angleStep);
+    QCOMPARE(form.Inputs().AngleStep, angleStep);
   }
 };
 

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make
   qt6-base-dev libjpeg62-turbo-dev libbenchmark-dev
+  qt6-svg-dev            # make_icon renders the SVG icon at build time
   fonts-wine             # a Tahoma-compatible face for the windows
   clang libclang-rt-dev  # the fuzz targets
   llvm                   # llvm-symbolizer: fuzz reports with file and line

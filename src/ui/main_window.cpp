@@ -195,6 +195,7 @@ void TForm1::showEvent(QShowEvent* event) {
   if (placed_) return;
   placed_ = true;
   tolmek::toolkit::SetOuterGeometry(*this, kOuterGeometry);  // now that the frame is known
+  activateWindow();  // the keyboard starts here; without a window manager nobody else would see to it
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

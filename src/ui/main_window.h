@@ -45,6 +45,8 @@ class TForm1 : public QMainWindow {
  public:
   // aboutWindow is shown by "O programe"; it may be null.
   explicit TForm1(QWidget* aboutWindow = nullptr);
+  // For an About window made after this one, with this one as its owner.
+  void SetAboutWindow(QWidget* aboutWindow) { aboutWindow_ = aboutWindow; }
 
   // What the fields and the rotations have set.
   const tolmek::PrismInputs& Inputs() const { return inputs_; }

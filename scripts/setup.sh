@@ -12,6 +12,7 @@ packages=(
   llvm                   # llvm-symbolizer: fuzz reports with file and line
   xvfb xauth xdotool imagemagick  # trying the real window without a screen
   x11-utils              # xprop: the window titles the X server holds
+  xclip                  # the clipboard as another program reads it
   dpkg-dev               # dpkg-shlibdeps: the package's dependencies
   desktop-file-utils appstream  # validating the desktop entry and metadata
 )

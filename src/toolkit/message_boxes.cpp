@@ -78,6 +78,18 @@ void ShowMessage(const QString& text) { ScreenBox(QMessageBox::NoIcon, text).exe
 
 void ShowError(const QString& text) { ScreenBox(QMessageBox::Critical, text + QLatin1Char('.')).exec(); }
 
+bool AskYesNo(const QString& question) {
+  ScreenBox box(QMessageBox::Question, question);
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  for (const auto& [which, text] : {std::pair{QMessageBox::Yes, "Ano"}, std::pair{QMessageBox::No, "Nie"}}) {
+    box.button(which)->setText(QLatin1String(text));
+    box.button(which)->setIcon(QIcon());
+  }
+  return box.exec() == QMessageBox::Yes;
+}
+
 void ShowHandlerError(const std::exception& error) { ShowError(QString::fromStdString(ErrorText(error))); }
 
 }  // namespace tolmek::toolkit

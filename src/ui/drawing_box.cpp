@@ -14,7 +14,7 @@ DrawingBox::DrawingBox(QWidget* parent, const QRect& geometry) : PictureBox(pare
 void DrawingBox::paintEvent(QPaintEvent* event) {
   PictureBox::paintEvent(event);
   if (!hasFocus()) return;
-  // On the margin the fitted drawing leaves white, where it hides no face.
+  // Along the edge, in the margin a fitted drawing leaves free.
   QPainter painter(this);
   painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
   painter.drawRect(rect().adjusted(1, 1, -2, -2));

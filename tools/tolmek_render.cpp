@@ -1,24 +1,28 @@
 // tolmek-render: the window's drawing without the window. Reads the five
 // fields as typed, corrects them as the window does, runs the pipeline and
-// prints the model or writes the drawing area as a PNG.
+// prints the model or writes the drawing area as a PNG or an SVG.
 
 #include <QString>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
-#include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "animation.h"
 #include "canvas_image.h"
+#include "drawing_area.h"
 #include "errors.h"
 #include "frame_scheduler.h"
 #include "full_mesh.h"
 #include "int_conversion.h"
 #include "parameter_input.h"
+#include "picture_files.h"
 #include "view_pipeline.h"
 
 using namespace tolmek;
@@ -29,10 +33,12 @@ constexpr const char* kUsage =
     "usage: tolmek-render [--angle-step TEXT] [--interval TEXT] [--radius TEXT] [--sides TEXT] [--height TEXT]\n"
     "                     [--azimuth DEG] [--elevation DEG] [--fill RRGGBB] [--pen N]\n"
     "                     [--frames K] [--rotation horizontal|vertical|both] [--dump] [--png FILE]\n"
-    "                     [--version]\n"
+    "                     [--svg FILE] [--version]\n"
     "Draws as \"Spracuj udaje\" does at the given view angles, then K ticks of the rotation\n"
     "(default horizontal; both: each tick turns the elevation, then the azimuth), with the\n"
-    "tick counters starting where the window's do (elevation 30, azimuth 0).\n";
+    "tick counters starting where the window's do (elevation 30, azimuth 0).\n"
+    "The dump goes to standard output; corrections (message:) and errors (error:) to\n"
+    "standard error. A file is written whole or not at all.\n";
 
 struct Options {
   ParameterTexts texts;
@@ -43,6 +49,7 @@ struct Options {
   std::vector<Rotation> rotations{Rotation::Horizontal};
   bool dump = false;
   std::optional<std::string> png;
+  std::optional<std::string> svg;
 };
 
 [[noreturn]] void Fail(const std::string& why) {
@@ -93,7 +100,12 @@ Options ParseOptions(int argc, char** argv) {
       std::printf("tolmek-render %s\n", TOLMEK_VERSION);
       std::exit(0);
     }
-    if (i + 1 >= argc) Fail(flag.rfind("--", 0) == 0 ? flag + " needs a value" : "unknown option " + flag);
+    static const std::set<std::string> kValueFlags{"--angle-step", "--interval", "--radius", "--sides",
+                                                   "--height",     "--azimuth",  "--elevation", "--fill",
+                                                   "--pen",        "--frames",   "--rotation", "--png",
+                                                   "--svg"};
+    if (!kValueFlags.contains(flag)) Fail("unknown option " + flag);
+    if (i + 1 >= argc) Fail(flag + " needs a value");
     const std::string value = argv[++i];
     if (const auto field = fieldFlags.find(flag); field != fieldFlags.end()) *field->second = value;
     else if (flag == "--azimuth") o.azimuth = ParseIntOption(flag, value, kMin, kMax);
@@ -103,7 +115,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (flag == "--frames") o.ticks = ParseIntOption(flag, value, 0, kMax);
     else if (flag == "--rotation") o.rotations = ParseRotations(value);
     else if (flag == "--png") o.png = value;
-    else Fail("unknown option " + flag);
+    else o.svg = value;
   }
   return o;
 }
@@ -133,28 +145,44 @@ void Dump(const PrismState& s) {
   });
 }
 
-void Output(const Options& o, const PrismState& state, const PixelImage& picture) {
-  if (o.dump) Dump(state);
-  if (o.png) {
-    if (!toolkit::CanvasImage(picture).save(QString::fromStdString(*o.png), "PNG")) Fail("cannot write " + *o.png);
-  }
+// Diagnostics go to standard error, the whole text even where it holds a NUL.
+void PrintDiagnostic(const char* kind, const std::string& text) {
+  std::fputs(kind, stderr);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
 }
 
-// The whole message, even one holding a NUL character.
-void PrintError(const std::exception& error) {
-  const std::string message = ErrorText(error);
-  std::fputs("error: ", stdout);
-  std::fwrite(message.data(), 1, message.size(), stdout);
-  std::fputc('\n', stdout);
+// Why writing failed, as the error line says it.
+struct WriteError {
+  std::string what;
+};
+
+// Writes the last frame made: request is what it was made for, picture its pixels.
+void Output(const Options& o, FrameScheduler& frames, const FrameRequest& request, const PixelImage& picture) {
+  const PrismState& state = frames.Model();
+  if (o.dump) {
+    Dump(state);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+      throw WriteError{std::string("cannot write standard output: ") + std::strerror(errno)};
+  }
+  const auto check = [](const std::string& file, const QString& error) {
+    if (!error.isEmpty()) throw WriteError{"cannot write " + file + ": " + error.toStdString()};
+  };
+  if (o.png) check(*o.png, toolkit::SavePng(QString::fromStdString(*o.png), toolkit::CanvasImage(picture)));
+  // The window's "Ulozit obrazok..." draws its shown frame again the same way.
+  if (o.svg) {
+    check(*o.svg, toolkit::SaveSvg(QString::fromStdString(*o.svg), {kAreaWidth, kAreaHeight},
+                                   [&](PaintSink& sink) { frames.Redraw(request, sink); }));
+  }
 }
 
 int Run(const Options& o) {
   PrismInputs inputs;
   inputs.AzimuthDeg = o.azimuth;
   try {
-    ReadParameters(o.texts, inputs, [](const std::string& m) { std::printf("message: %s\n", m.c_str()); });
+    ReadParameters(o.texts, inputs, [](const std::string& m) { PrintDiagnostic("message: ", m); });
   } catch (const ConversionError& error) {
-    PrintError(error);
+    PrintDiagnostic("error: ", ErrorText(error));
     return 2;
   }
   inputs.ElevationDeg = o.elevation;
@@ -184,9 +212,12 @@ int Run(const Options& o) {
       }
     }
     if (failure) std::rethrow_exception(failure);
-    Output(o, frames.Model(), *picture);
+    Output(o, frames, {inputs, o.style}, *picture);
+  } catch (const WriteError& error) {
+    PrintDiagnostic("error: ", error.what);
+    return 2;
   } catch (const std::exception& error) {
-    PrintError(error);
+    PrintDiagnostic("error: ", ErrorText(error));
     return 2;
   }
   return 0;

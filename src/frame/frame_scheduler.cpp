@@ -52,16 +52,27 @@ void FrameScheduler::WhenIdle(const void* key, Tick tick) {
   }
 }
 
-void FrameScheduler::StopTicks() {
+bool FrameScheduler::StopTicks() {
   held_.clear();
   lastFailure_.reset();  // a rotation started again reports its failure again
-  if (Busy() && running_ == FrameOrigin::Tick) control_->Cancel();
+  if (!Busy() || running_ != FrameOrigin::Tick) return false;
+  control_->Cancel();
+  return !pending_;  // a press since then draws what the tick set
 }
 
 void FrameScheduler::StopAll() {
   held_.clear();
   pending_.reset();
   if (Busy()) control_->Cancel();
+}
+
+void FrameScheduler::Redraw(const FrameRequest& request, PaintSink& sink) {
+  if (!Busy()) {
+    maker_.Make(request, sink);
+    return;
+  }
+  FrameMaker own;  // the worker has the scheduler's
+  own.Make(request, sink);
 }
 
 std::unique_ptr<Canvas> FrameScheduler::TakeSpare() {

@@ -55,6 +55,10 @@ void TForm1::ConnectHandlers() {
   connect(Button4, &QPushButton::clicked, this, guarded(&TForm1::Button4Click));
   connect(Koniec1, &QAction::triggered, this, guarded(&TForm1::Koniec1Click));
   connect(Oprograme1, &QAction::triggered, this, guarded(&TForm1::Oprograme1Click));
+  connect(Kopirovatobrazok1, &QAction::triggered, this, guarded(&TForm1::Kopirovatobrazok1Click));
+  connect(Ulozitobrazok1, &QAction::triggered, this, guarded(&TForm1::Ulozitobrazok1Click));
+  connect(Image1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { Guard(FrameOrigin::Press, [&] { Image1ContextPopup(at); }); });
   connect(TrackBar1, &QSlider::valueChanged, this, guarded(&TForm1::TrackBar1Change));
   // A tick due while a frame is being made waits for it; by then its timer
   // may have been stopped.
@@ -118,7 +122,9 @@ void TForm1::Button3Click() {
   Timer2->SetEnabled(false);
   Button2->setEnabled(true);
   Button4->setEnabled(true);
-  frames_->StopTicks();  // the picture stops where it is
+  // The picture stops where it is: a tick whose frame is dropped is undone,
+  // so the angles stay those of the picture.
+  if (frames_->StopTicks()) static_cast<tolmek::ViewAngles&>(inputs_) = beforeLastTick_;
 }
 
 void TForm1::Timer1Timer() { AnimationTick(*Timer1, tolmek::Rotation::Horizontal); }
@@ -126,6 +132,7 @@ void TForm1::Timer1Timer() { AnimationTick(*Timer1, tolmek::Rotation::Horizontal
 void TForm1::Timer2Timer() { AnimationTick(*Timer2, tolmek::Rotation::Vertical); }
 
 void TForm1::AnimationTick(tolmek::toolkit::Timer& timer, tolmek::Rotation rotation) {
+  beforeLastTick_ = inputs_;
   timer.SetInterval(inputs_.TickInterval);
   tolmek::RotationTick(inputs_, rotation);
   Recalculate(FrameOrigin::Tick);
@@ -164,6 +171,7 @@ void TForm1::ShowFrame(tolmek::FrameResult& result) {
     return;
   }
   Image1->SwapCanvas(result.picture);
+  shown_ = result.request;
   Image1->repaint();
 }
 
@@ -192,6 +200,7 @@ void TForm1::showEvent(QShowEvent* event) {
   if (placed_) return;
   placed_ = true;
   tolmek::toolkit::SetOuterGeometry(*this, kOuterGeometry);  // now that the frame is known
+  activateWindow();  // the keyboard starts here; without a window manager nobody else would see to it
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

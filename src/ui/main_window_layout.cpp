@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,9 +14,10 @@
 
 #include "button.h"
 #include "drawing_area.h"
+#include "drawing_box.h"
 #include "label.h"
 #include "main_window.h"
-#include "palette_picture.h"
+#include "palette_box.h"
 #include "parameter_input.h"
 #include "picture_box.h"
 #include "timer.h"
@@ -51,6 +53,14 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int top, const char* 
   return tolmek::toolkit::MakeButton(parent, name, QLatin1String(text), {144, top, 100, 30});
 }
 
+// A screen reader names a field by the label beside it. The buddy ties them
+// (Qt reads a field's name from its buddy label, and AT-SPI's labelled-by);
+// the name is also set outright so it does not hang on that lookup.
+void Tie(QLabel* label, QWidget* field) {
+  label->setBuddy(field);
+  field->setAccessibleName(label->text());
+}
+
 }  // namespace
 
 void TForm1::CreateControls() {
@@ -67,8 +77,8 @@ void TForm1::CreateControls() {
   Label7 = MakeLabel(client, "Label7", 8, 72, "Paleta farieb");
   Label2 = MakeLabel(client, "Label2", 104, 80, "Polomer");
   Edit2 = MakeEdit(client, "Edit2", 152, 72, start.radius);
-  Image2 = MakePicture(client, "Image2", 24, 96, tolmek::kPaletteWidth, tolmek::kPaletteHeight);
-  tolmek::DrawPalette(Image2->Canvas());
+  Image2 = new tolmek::PaletteBox(client, {24, 96});
+  Image2->setObjectName(QStringLiteral("Image2"));
   Label3 = MakeLabel(client, "Label3", 88, 112, "Pocet stran");
   Edit3 = MakeEdit(client, "Edit3", 152, 104, start.sideCount);
   Label9 = MakeLabel(client, "Label9", 80, 144, "Vyska tolmeka");
@@ -93,7 +103,21 @@ void TForm1::CreateControls() {
   Memo1->setToolTip(QString());
   Memo1->setTabChangesFocus(true);  // a form's memo keeps no tabs: Tab moves on
 
-  Image1 = MakePicture(client, "Image1", 248, 24, tolmek::kAreaWidth, tolmek::kAreaHeight);
+  Image1 = new tolmek::DrawingBox(client, {248, 24, tolmek::kAreaWidth, tolmek::kAreaHeight});
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setContextMenuPolicy(Qt::CustomContextMenu);  // PopupMenu1
+
+  Tie(Label1, Edit1);
+  Tie(Label6, Edit4);
+  Tie(Label2, Edit2);
+  Tie(Label3, Edit3);
+  Tie(Label9, Edit5);
+  Tie(Label7, Image2);
+  Tie(Label4, Image3);
+  Tie(Label5, TrackBar1);
+  // The two without a label of their own.
+  Image1->setAccessibleName(QStringLiteral("Kresliaca plocha"));
+  Memo1->setAccessibleName(QStringLiteral("Poznamky"));
 
   Timer1 = new tolmek::toolkit::Timer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -101,8 +125,12 @@ void TForm1::CreateControls() {
   Timer2->setObjectName(QStringLiteral("Timer2"));
 
   // Tab order: Edit1, Edit2, Edit3, Button1, Button2, Button3, TrackBar1,
-  // Edit4, Memo1, Edit5, Button4, and round to Edit1.
-  QWidget* const order[] = {Edit1, Edit2, Edit3, Button1, Button2, Button3, TrackBar1, Edit4, Memo1, Edit5, Button4};
+  // Edit4, Memo1, Edit5, Button4, and round to Edit1. The palette comes in
+  // just before the slider, the other choice of how faces look, and the
+  // drawing area (for its context menu) just after it, what they look like;
+  // three Tabs from Edit1 still reach "Spracuj udaje".
+  QWidget* const order[] = {Edit1,  Edit2,     Edit3,  Button1, Button2, Button3, Image2,
+                            TrackBar1, Image1, Edit4, Memo1,   Edit5,   Button4};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -117,4 +145,11 @@ void TForm1::CreateMenu() {
   Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
   Oprograme1 = Pomoc1->addAction(QStringLiteral("O programe"));
   Oprograme1->setObjectName(QStringLiteral("Oprograme1"));
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  Kopirovatobrazok1 = PopupMenu1->addAction(QStringLiteral("Kopirovat obrazok"));
+  Kopirovatobrazok1->setObjectName(QStringLiteral("Kopirovatobrazok1"));
+  Ulozitobrazok1 = PopupMenu1->addAction(QStringLiteral("Ulozit obrazok..."));
+  Ulozitobrazok1->setObjectName(QStringLiteral("Ulozitobrazok1"));
 }

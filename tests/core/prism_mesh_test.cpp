@@ -68,27 +68,20 @@ class PrismMeshTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void defaultPrismVertices() {
+  // The default prism, worked by hand: ten vertices, twelve faces, their normals.
+  void defaultPrism() {
     const PrismState s = Prism(4, 50, 150);
-    const std::vector<Point3> expected{{0, 50, -75}, {50, 0, -75}, {0, -50, -75}, {-50, 0, -75}, {0, 50, 75},
+    const std::vector<Point3> vertices{{0, 50, -75}, {50, 0, -75}, {0, -50, -75}, {-50, 0, -75}, {0, 50, 75},
                                        {50, 0, 75},  {0, -50, 75}, {-50, 0, 75},  {0, 0, -75},   {0, 0, 75}};
-    QCOMPARE(FullVertices(s), expected);
-  }
-
-  void defaultPrismFaces() {
-    const PrismState s = Prism(4, 50, 150);
-    const std::vector<FaceQuad> expected{{0, 0, 1, 8}, {1, 1, 2, 8}, {2, 2, 3, 8}, {3, 3, 0, 8},
-                                         {9, 5, 4, 4}, {9, 6, 5, 5}, {9, 7, 6, 6}, {9, 4, 7, 7},
-                                         {4, 5, 1, 0}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 4, 0, 3}};
-    QCOMPARE(FullFaces(s), expected);
-  }
-
-  void defaultPrismNormals() {
-    const PrismState s = Prism(4, 50, 150);
-    const std::vector<Vector3> expected{{0, 0, 0},       {0, 0, 0},        {0, 0, 0},         {0, 0, 0},
-                                        {0, 0, 2500},    {0, 0, 2500},     {0, 0, 2500},      {0, 0, 2500},
-                                        {7500, 7500, 0}, {7500, -7500, 0}, {-7500, -7500, 0}, {-7500, 7500, 0}};
-    QCOMPARE(FullNormals(s), expected);
+    const std::vector<FaceQuad> faces{{0, 0, 1, 8}, {1, 1, 2, 8}, {2, 2, 3, 8}, {3, 3, 0, 8},
+                                      {9, 5, 4, 4}, {9, 6, 5, 5}, {9, 7, 6, 6}, {9, 4, 7, 7},
+                                      {4, 5, 1, 0}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 4, 0, 3}};
+    const std::vector<Vector3> normals{{0, 0, 0},       {0, 0, 0},        {0, 0, 0},         {0, 0, 0},
+                                       {0, 0, 2500},    {0, 0, 2500},     {0, 0, 2500},      {0, 0, 2500},
+                                       {7500, 7500, 0}, {7500, -7500, 0}, {-7500, -7500, 0}, {-7500, 7500, 0}};
+    QCOMPARE(FullVertices(s), vertices);
+    QCOMPARE(FullFaces(s), faces);
+    QCOMPARE(FullNormals(s), normals);
   }
 
   void ringVertexRounding_data() {

@@ -4,7 +4,11 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <thread>
+#include <vector>
 
 #include "errors.h"
 #include "frame_maker.h"
@@ -175,6 +179,36 @@ class FrameMakerTest : public QObject {
     QVERIFY(stopped);
     QVERIFY2(control.Progress() < kCancelAt + 0.2, qPrintable(QString::number(control.Progress())));
     QVERIFY(sink.polygons.empty());
+  }
+
+  // Progress, watched from another thread while a large frame is made, only
+  // goes forward, is seen on the way, and ends at 1, for a frame that builds
+  // its mesh and one that keeps it (points all distinct: no stage is short).
+  void progressOnlyGoesForward() {
+    FrameRequest request = DefaultPrism();
+    request.inputs.SideCount = 3000000;
+    request.inputs.Radius = 1000000;
+    FrameMaker maker;
+    RecordingSink sink;
+    for (const bool build : {true, false}) {
+      request.inputs.ElevationDeg += 10;
+      FrameControl control;
+      std::atomic<bool> done{false};
+      std::vector<double> seen;
+      std::thread watcher([&] {
+        while (!done.load()) {
+          seen.push_back(control.Progress());
+          std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+      });
+      maker.Make(request, sink, &control);
+      done = true;
+      watcher.join();
+      QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+      QCOMPARE(control.Progress(), 1.0);
+      QVERIFY2(std::any_of(seen.begin(), seen.end(), [](double p) { return p > 0 && p < 1; }),
+               build ? "building" : "keeping");
+    }
   }
 };
 

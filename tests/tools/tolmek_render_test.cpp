@@ -1,5 +1,8 @@
 // The headless renderer as a user runs it: its output, its exit codes, its PNG.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,6 +12,11 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <csignal>
+#include <optional>
+#include <utility>
+
+#include "messages.h"
 
 namespace {
 
@@ -65,9 +73,9 @@ class TolmekRenderTest : public QObject {
   void correctionsArePrinted() {
     const Run run = Render({"--radius", "19", "--sides", "3"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(LinesStarting(run.out, "message: "),
-             QStringList({"message: Polomer musi byt vetcsi ako 20, polomer je nastaveny na 20",
-                          "message: Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4"}));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(LinesStarting(run.err, "message: "),
+             QStringList({QStringLiteral("message: ") + messages::kRadius, QStringLiteral("message: ") + messages::kSides}));
   }
 
   // Under a real address-space limit of 1 GB: meshes whose distinct points
@@ -77,9 +85,10 @@ class TolmekRenderTest : public QObject {
     QTest::addColumn<QString>("radius");
     QTest::addColumn<QString>("sides");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("out");
-    QTest::newRow("8000001 points") << "1000000" << "22727272" << 2 << "error: Out of memory\n";
-    QTest::newRow("2147483647 points") << "2147483647" << "2147483647" << 2 << "error: Out of memory\n";
+    QTest::addColumn<QString>("err");
+    const QString refused = QStringLiteral("error: %1\n").arg(messages::kOutOfMemory);
+    QTest::newRow("8000001 points") << "1000000" << "22727272" << 2 << refused;
+    QTest::newRow("2147483647 points") << "2147483647" << "2147483647" << 2 << refused;
     QTest::newRow("200000 points") << "1000000" << "200000" << 0 << "";
     QTest::newRow("2147483647 sides, 401 points") << "50" << "2147483647" << 0 << "";
   }
@@ -90,11 +99,11 @@ class TolmekRenderTest : public QObject {
     QFETCH(QString, radius);
     QFETCH(QString, sides);
     QFETCH(int, exitCode);
-    QFETCH(QString, out);
+    QFETCH(QString, err);
     QTemporaryDir folder;
     const QString png = folder.filePath("prism.png");
     const Run run = Render({"--radius", radius, "--sides", sides, "--png", png}, 1000000000);
-    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(QImage(png).isNull(), exitCode != 0);
   }
@@ -102,35 +111,106 @@ class TolmekRenderTest : public QObject {
   void conversionErrorStopsWithStatusTwo() {
     const Run run = Render({"--angle-step", "0", "--height", "abc", "--dump"});
     QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.out, QStringLiteral("message: Uhol otacania musi byt vetcsi ako 0, uhol bol nastaveny na 1\n"
-                                     "error: 'abc' is not a valid integer value\n"));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, QStringLiteral("message: %1\nerror: 'abc' is not a valid integer value\n").arg(messages::kAngleLow));
   }
 
+  // The version set once, in project() of the top CMakeLists.txt.
   void versionIsTheProjectVersion() {
+    QFile project(QStringLiteral(TOLMEK_SOURCE_DIR "/CMakeLists.txt"));
+    QVERIFY(project.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch set =
+        QRegularExpression(QStringLiteral("project\\(Tolmek VERSION ([0-9.]+)")).match(QString::fromUtf8(project.readAll()));
+    QVERIFY(set.hasMatch());
     const Run run = Render({"--version"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QStringLiteral("tolmek-render " TOLMEK_VERSION "\n"));
-    QVERIFY(QStringLiteral(TOLMEK_VERSION).contains(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+"))));
+    QCOMPARE(run.out, "tolmek-render " + set.captured(1) + "\n");
   }
 
   void badOptions_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("unknown flag") << QStringList{"--colour", "red"};
-    QTest::newRow("missing value") << QStringList{"--radius"};
-    QTest::newRow("pen 0") << QStringList{"--pen", "0"};
-    QTest::newRow("pen 7") << QStringList{"--pen", "7"};
-    QTest::newRow("short colour") << QStringList{"--fill", "FFF"};
-    QTest::newRow("not hex") << QStringList{"--fill", "GG0000"};
-    QTest::newRow("azimuth not a number") << QStringList{"--azimuth", "north"};
-    QTest::newRow("unknown rotation") << QStringList{"--rotation", "diagonal"};
-    QTest::newRow("negative frames") << QStringList{"--frames", "-1"};
+    QTest::addColumn<QString>("says");
+    QTest::newRow("unknown flag") << QStringList{"--colour", "red"} << "unknown option --colour";
+    QTest::newRow("unknown flag last") << QStringList{"--dump", "--colour"} << "unknown option --colour";
+    QTest::newRow("missing value") << QStringList{"--radius"} << "--radius needs a value";
+    QTest::newRow("missing file") << QStringList{"--svg"} << "--svg needs a value";
+    QTest::newRow("pen 0") << QStringList{"--pen", "0"} << "";
+    QTest::newRow("pen 7") << QStringList{"--pen", "7"} << "";
+    QTest::newRow("short colour") << QStringList{"--fill", "FFF"} << "";
+    QTest::newRow("not hex") << QStringList{"--fill", "GG0000"} << "";
+    QTest::newRow("azimuth not a number") << QStringList{"--azimuth", "north"} << "";
+    QTest::newRow("unknown rotation") << QStringList{"--rotation", "diagonal"} << "";
+    QTest::newRow("negative frames") << QStringList{"--frames", "-1"} << "";
   }
   void badOptions() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
     const Run run = Render(arguments);
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    if (!says.isEmpty()) QCOMPARE(run.err, "tolmek-render: " + says + "\n");
+  }
+
+  // A write that fails is an error (status 2, the reason on standard error),
+  // and leaves no file, not even part of one: a file already there stays as
+  // it was.
+  void failedWritesAreReported_data() {
+    QTest::addColumn<QString>("target");  // @ stands for a fresh folder
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("full device") << "/dev/full" << QStringList{"--png", "/dev/full"}
+                                 << "error: cannot write /dev/full: No space left on device\n";
+    QTest::newRow("a folder") << "@" << QStringList{"--png", "@"} << "error: cannot write @: ";
+    QTest::newRow("file size limit") << "@/prism.png" << QStringList{"--png", "@/prism.png"}
+                                     << "error: cannot write @/prism.png: ";
+    QTest::newRow("SVG: full device") << "/dev/full" << QStringList{"--svg", "/dev/full"}
+                                      << "error: cannot write /dev/full: No space left on device\n";
+    QTest::newRow("SVG: a folder") << "@" << QStringList{"--svg", "@"} << "error: cannot write @: ";
+    QTest::newRow("SVG: file size limit") << "@/prism.svg" << QStringList{"--svg", "@/prism.svg"}
+                                          << "error: cannot write @/prism.svg: ";
+    QTest::newRow("dump to a full device") << "" << QStringList{"--dump"}
+                                           << "error: cannot write standard output: No space left on device\n";
+  }
+  void failedWritesAreReported() {
+    QFETCH(QString, target);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    for (QString* text : {&target, &says}) text->replace(QLatin1Char('@'), folder.path());
+    for (QString& argument : arguments) argument.replace(QLatin1Char('@'), folder.path());
+    const QByteArray before = "what was there before";
+    const bool aFile = target.endsWith(QLatin1String(".png")) || target.endsWith(QLatin1String(".svg"));
+    if (aFile) {
+      QFile old(target);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write(before);
+    }
+    QProcess process;
+    if (aFile) {
+      // Writing stops at 100 bytes, as on a full disk.
+      process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+      });
+    }
+    if (target.isEmpty()) process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(TOLMEK_RENDER_PATH), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.startsWith(says) && err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1,
+             qPrintable(err));
+    const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (aFile) {
+      QCOMPARE(left, QStringList{QFileInfo(target).fileName()});
+      QFile old(target);
+      QVERIFY(old.open(QIODevice::ReadOnly));
+      QCOMPARE(old.readAll(), before);
+    } else {
+      QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+    }
   }
 
   void pngIsTheDrawingArea() {
@@ -145,9 +225,39 @@ class TolmekRenderTest : public QObject {
     QCOMPARE(image.pixel(244, 260), qRgb(0, 0, 0));
   }
 
+  // The same drawing as shapes: the area's size, its white background, one
+  // polygon for each face painted (the default prism's ten), in the fill
+  // colour, outlined black (white on black) with the pen's width.
+  void svgIsTheDrawing_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("default prism") << QStringList{} << "fill=\"#000000\" stroke=\"#ffffff\" stroke-width=\"1\"";
+    QTest::newRow("red, pen 3") << QStringList{"--fill", "FF0000", "--pen", "3"}
+                                << "fill=\"#ff0000\" stroke=\"#000000\" stroke-width=\"3\"";
+  }
+  void svgIsTheDrawing() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, style);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("prism.svg");
+    const Run run = Render(options + QStringList{"--svg", file});
+    QCOMPARE(run.exitCode, 0);
+    QFile svg(file);
+    QVERIFY(svg.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(svg.readAll());
+    QVERIFY(text.contains("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"489\" height=\"481\""));
+    QCOMPARE(text.count("<rect "), 1);
+    QVERIFY(text.contains("<rect x=\"0\" y=\"0\" width=\"489\" height=\"481\" fill=\"#ffffff\"/>"));
+    QCOMPARE(text.count("<polygon "), 10);
+    QCOMPARE(text.count(style), 10);
+    QVERIFY(text.contains("<polygon points=\"294,176 244,201 244,331 294,306\" "));
+    QVERIFY(text.endsWith("</svg>\n"));
+  }
+
   // Whole prisms, pixel for pixel as the pixel oracle paints their polygons:
   // FNV-1a (64 bits) over the RGB bytes, row by row, of the oracle's picture
-  // (`oracle.py tolmek-render --case OPTIONS --keep DIR`, hashing DIR/gdi_1.png).
+  // (`oracle.py tolmek-render --case OPTIONS --keep DIR`, hashing DIR/gdi_1.png),
+  // here and for every case of the oracle's list.
   void prismMatchesOraclePicture_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<quint64>("checksum");
@@ -156,6 +266,23 @@ class TolmekRenderTest : public QObject {
     QTest::newRow("seven sides, pen 3")
         << QStringList{"--sides", "7", "--radius", "120", "--elevation", "50", "--fill", "8080FF", "--pen", "3"}
         << quint64{0xd28b93de53fc0e72};
+    QFile cases(QStringLiteral(TOLMEK_ORACLE_CASES));
+    QVERIFY(cases.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::optional<quint64> checksum;
+    int count = 0;
+    while (!cases.atEnd()) {
+      const QString line = QString::fromUtf8(cases.readLine()).trimmed();
+      if (line.startsWith(QLatin1String("# pixels "))) {
+        bool ok = false;
+        checksum = line.mid(9).toULongLong(&ok, 16);
+        QVERIFY(ok);
+      } else if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
+        QVERIFY2(checksum, qPrintable("no checksum above " + line));
+        QTest::addRow("oracle case %d: %s", ++count, qPrintable(line))
+            << line.split(QLatin1Char(' '), Qt::SkipEmptyParts) << *std::exchange(checksum, std::nullopt);
+      }
+    }
+    QVERIFY(count > 0);
   }
   void prismMatchesOraclePicture() {
     QFETCH(QStringList, options);

@@ -11,6 +11,7 @@
 #include "colour.h"
 #include "main_window.h"
 #include "form_driver.h"
+#include "messages.h"
 #include "modal_box_closer.h"
 #include "picture_box.h"
 #include "timer.h"
@@ -19,13 +20,13 @@ using namespace tolmek;
 
 namespace {
 
-const QString kAngleLow = "Uhol otacania musi byt vetcsi ako 0, uhol bol nastaveny na 1";
-const QString kAngleHigh = "Uhol otacania musi byt mensi ako 361, uhol bol nastaveny na 360";
-const QString kInterval = "Rychlost otacania musi byt vetcsia ako 10, rychlost bola nastavena na 10";
-const QString kRadius = "Polomer musi byt vetcsi ako 20, polomer je nastaveny na 20";
-const QString kSides = "Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4";
-const QString kHeight = "Vyska musi byt vetcsia ako 150, vyska je nastaveny na 150";
-const QString kOutOfMemory = "Out of memory.";
+const QString kAngleLow = messages::kAngleLow;
+const QString kAngleHigh = messages::kAngleHigh;
+const QString kInterval = messages::kInterval;
+const QString kRadius = messages::kRadius;
+const QString kSides = messages::kSides;
+const QString kHeight = messages::kHeight;
+const QString kOutOfMemory = QString(messages::kOutOfMemory) + ".";
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 
 #include "canvas.h"
@@ -14,6 +15,8 @@
 #include "form_driver.h"
 #include "frame_progress_bar.h"
 #include "main_window.h"
+#include "messages.h"
+#include "modal_box_closer.h"
 #include "picture_box.h"
 #include "timer.h"
 #include "view_pipeline.h"
@@ -120,21 +123,34 @@ class LongFrameTest : public QObject {
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
-  // "Ukonci rotaciu" drops a tick's frame: the picture stays as it was.
+  // "Ukonci rotaciu" drops a tick's frame: the picture stays as it was, and
+  // so do the angles: the tick is undone, a press with the same values draws
+  // the same picture, and the rotation started again goes on from there.
   void stopDropsATicksFrame() {
     TForm1 form;
     StartRotationWithManySides(form);
     if (QTest::currentTestFailed()) return;
     QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
     const std::vector<std::uint32_t> before = Pixels(form);
+    const ViewAngles angles = form.Inputs();
     emit form.Timer1->tick();
     QVERIFY(form.Frames().Busy());
+    QCOMPARE(form.Inputs().ElevationTick, angles.ElevationTick + 1);
     form.Button3->click();
     emit form.Timer1->tick();  // already on its way when the timer stopped
     QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
-    QCOMPARE(form.Inputs().ElevationTick, 32);  // the tick was handled, its frame dropped
     QCOMPARE(Pixels(form), before);
     QVERIFY(!form.Timer1->Enabled());
+    QCOMPARE(static_cast<const ViewAngles&>(form.Inputs()), angles);
+
+    form.Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QCOMPARE(Pixels(form), before);
+    form.Button2->click();
+    emit form.Timer1->tick();
+    QCOMPARE(form.Inputs().ElevationDeg, angles.ElevationTick);  // the dropped tick's angle, now drawn
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
   // A press during a frame drops it and draws the new inputs.
@@ -150,31 +166,64 @@ class LongFrameTest : public QObject {
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
-  // A frame that takes a while shows how far it has got, and hides it after.
-  // "A while" is made nothing here, and the frame one that outlasts the window's
-  // look at its progress on any machine, so the test does not race the clock.
+  // A frame that takes a while shows how far it has got, never going back,
+  // and hides it after. "A while" is made nothing here, and the frame one
+  // that outlasts the window's look at its progress on any machine, so the
+  // test does not race the clock.
   void longFrameShowsItsProgress() {
     TForm1 form;
     form.FrameProgress->SetDelay(0);
     Type(form, {"1", "10", kLargeRadius, "1000000", "150"});
     form.Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.Frames().Busy(),
-                             kFrameTimeoutMs);
-    QVERIFY(form.FrameProgress->isVisibleTo(&form));
-    QVERIFY(form.FrameProgress->value() >= 0 && form.FrameProgress->value() <= 100);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QList<int> shown;
+    QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.Frames().Busy(), kFrameTimeoutMs);
+    while (form.Frames().Busy()) {
+      if (form.FrameProgress->isVisibleTo(&form)) shown << form.FrameProgress->value();
+      QTest::qWait(20);
+    }
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QVERIFY(shown.front() >= 0 && shown.back() <= 100);
     QVERIFY(!form.FrameProgress->isVisibleTo(&form));
   }
 
+  // A press during a frame whose mesh cannot fit is refused with one error
+  // box once the frame has stopped; the picture stays, and a press after it draws.
+  void refusalAfterAFrameShowsOneBox() {
+    TForm1 form;
+    Type(form, {"1", "10", "50", kManySides, "150"});
+    form.Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    const std::vector<std::uint32_t> drawn = Pixels(form);
+    form.Edit2->setText(QStringLiteral("60"));
+    form.Button1->click();
+    QVERIFY(form.Frames().Busy());
+    ModalBoxCloser closer;
+    Type(form, {"1", "10", "2147483647", "2147483647", "150"});  // 2^31 - 1 distinct points
+    form.Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy() && closer.Boxes().size() == 1, kFrameTimeoutMs);
+    QTest::qWait(50);
+    QCOMPARE(closer.Texts(), QStringList{QString(messages::kOutOfMemory) + "."});
+    QCOMPARE(Pixels(form), drawn);
+    Type(form, {"1", "10", "50", "6", "150"});
+    form.Button1->click();
+    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
+    QCOMPARE(closer.Boxes().size(), std::size_t(1));
+  }
+
   // Closing the window stops the frame in progress, here in the many seconds
-  // its ring of 2^31 - 1 points takes; the window can then go.
+  // its ring of 2^31 - 1 points takes: it is never shown, and the window can
+  // then go.
   void closingDuringAFrame() {
     auto* form = new TForm1;
     Type(*form, {"1", "10", "50", "2147483647", "150"});
     form->Button1->click();
     QVERIFY(form->Frames().Busy());
+    const std::vector<std::uint32_t> before = Pixels(*form);
     form->close();
-    delete form;  // waits for the worker, which stops at its next check
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Frames().Busy(), kFrameTimeoutMs);
+    QCOMPARE(Pixels(*form), before);
+    delete form;
   }
 };
 

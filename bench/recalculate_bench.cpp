@@ -129,7 +129,9 @@ void Prisms(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(SteadyFrame)->Apply(Prisms);
 BENCHMARK(FirstFrame)->Apply(Prisms)->UseManualTime();
-// A thousand million sides: the ring alone takes seconds, so one frame each.
+// A thousand million sides on the window's radius: evaluating the ring takes
+// seconds, so the first frame is timed once; the steady frame is as cheap as
+// at any side count.
 BENCHMARK(SteadyFrame)->Args({1'000'000'000, 50})->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstFrame)->Args({1'000'000'000, 50})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,5 @@
 #include "application.h"
 
-#include "fonts.h"
 #include "message_boxes.h"
 
 namespace tolmek::toolkit {
@@ -9,7 +8,7 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
   // Only the name: a display name would make Qt append " — Tolmek" to every
   // window title the window manager shows, the About window's included.
   setApplicationName(title);
-  RegisterTahoma();
+  Join();
   setFont(TahomaFont(11));
 }
 

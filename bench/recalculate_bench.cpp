@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "draw_prism.h"
-#include "view_pipeline.h"
+#include "canvas.h"
+#include "drawing_area.h"
+#include "frame_maker.h"
 
 namespace {
 
@@ -59,42 +60,43 @@ double PeakResidentMiB() {
   return 0;
 }
 
-tolmek::PrismState Prism(std::int64_t sides) {
-  tolmek::PrismState prism;
-  prism.SideCount = static_cast<std::int32_t>(sides);
-  prism.Radius = 50;
-  prism.PrismHeight = 150;
-  prism.AngleStep = 7;
+tolmek::FrameRequest Prism(std::int64_t sides) {
+  tolmek::FrameRequest prism;
+  prism.inputs.SideCount = static_cast<std::int32_t>(sides);
+  prism.inputs.Radius = 50;
+  prism.inputs.PrismHeight = 150;
+  prism.inputs.AngleStep = 7;
   return prism;
 }
 
-// A rotation tick: the same mesh size, the elevation one step further.
+// A rotation tick: the same mesh, the elevation one step further.
 void SteadyFrame(benchmark::State& state) {
   ResetPeakResident();
-  tolmek::PrismState prism = Prism(state.range(0));
+  tolmek::FrameRequest prism = Prism(state.range(0));
+  tolmek::FrameMaker frames;
   const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
-  tolmek::Recalculate(prism, *canvas, tolmek::FaceStyle{});
+  frames.Make(prism, *canvas);
   for (auto _ : state) {
-    prism.ElevationDeg = (prism.ElevationDeg + prism.AngleStep) % 360;
-    tolmek::Recalculate(prism, *canvas, tolmek::FaceStyle{});
+    prism.inputs.ElevationDeg = (prism.inputs.ElevationDeg + prism.inputs.AngleStep) % 360;
+    frames.Make(prism, *canvas);
     benchmark::DoNotOptimize(canvas->Words());
     benchmark::ClobberMemory();
   }
   state.counters["peak_MiB"] = PeakResidentMiB();
 }
 
-// The first frame after "Spracuj udaje" with a new side count: the state comes
-// from the window's default prism of 4 sides, so the arrays are allocated and
-// first touched within the frame. Only the frame is timed.
+// The first frame after "Spracuj udaje" with a new side count: the maker
+// comes from the window's default prism of 4 sides, so the arrays are
+// allocated and first touched within the frame. Only the frame is timed.
 void FirstFrame(benchmark::State& state) {
   ResetPeakResident();
   const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
   for (auto _ : state) {
-    tolmek::PrismState prism = Prism(4);
-    tolmek::Recalculate(prism, *canvas, tolmek::FaceStyle{});
-    prism.SideCount = static_cast<std::int32_t>(state.range(0));
+    tolmek::FrameMaker frames;
+    frames.Make(Prism(4), *canvas);
+    const tolmek::FrameRequest prism = Prism(state.range(0));
     const auto start = std::chrono::steady_clock::now();
-    tolmek::Recalculate(prism, *canvas, tolmek::FaceStyle{});
+    frames.Make(prism, *canvas);
     benchmark::DoNotOptimize(canvas->Words());
     benchmark::ClobberMemory();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -34,9 +34,9 @@ constexpr std::int64_t kProjectedLimit = std::int64_t{1} << 34;
 // Takes the polygons instead of painting them, checking each is one the
 // rasterizer takes as it is, without clamping its corners, and that it comes
 // in the style asked for.
-class CheckingCanvas final : public tolmek::Canvas {
+class CheckingSink final : public tolmek::PaintSink {
  public:
-  explicit CheckingCanvas(const tolmek::FaceStyle& style) : style_(style) {}
+  explicit CheckingSink(const tolmek::FaceStyle& style) : style_(style) {}
 
   int Width() const override { return tolmek::kAreaWidth; }
   int Height() const override { return tolmek::kAreaHeight; }
@@ -55,10 +55,6 @@ class CheckingCanvas final : public tolmek::Canvas {
     Expect(fillColour == style_.fill && penColour == pen && penWidth == style_.penWidth,
            "faces painted in the chosen style");
   }
-  // Nothing is painted, so nothing can be read back.
-  Colour Pixel(int, int) const override { return tolmek::kWhite; }
-  const std::uint32_t* Words() const override { return nullptr; }
-
  private:
   tolmek::FaceStyle style_;
 };
@@ -113,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   style.penWidth = 1 + static_cast<int>(record.Next(1) % 6);
   state.SideCount = 4 + static_cast<std::int32_t>(record.Next(2) % 509);
 
-  CheckingCanvas canvas(style);
-  tolmek::Recalculate(state, canvas, style);
+  CheckingSink sink(style);
+  tolmek::Recalculate(state, sink, style);
 
   CheckRing(state);
   CheckMesh(state);

@@ -10,6 +10,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libjpeg62-turbo-dev libbenchmark-dev
   libfontconfig-dev      # fontconfig readied on a thread at start
+  qt6-svg-dev            # make_icon renders the SVG icon at build time
   fonts-wine             # a Tahoma-compatible face for the windows
   clang libclang-rt-dev  # the fuzz targets
   llvm                   # llvm-symbolizer: fuzz reports with file and line

@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
   // The desktop entry's name: a Wayland compositor ties the window to it.
   QGuiApplication::setDesktopFileName(QStringLiteral(TOLMEK_APP_ID));
   tolmek::toolkit::Application app(argc, argv, QStringLiteral("Tolmek"));
-  TForm4 form4;  // hidden until "O programe"
-  TForm1 form1(&form4);
+  TForm1 form1;
+  form1.SetAboutWindow(new TForm4(&form1));  // owned by the main window; hidden until "O programe"
   form1.show();
   return app.exec();
 }

@@ -14,8 +14,9 @@
 #include <variant>
 #include <vector>
 
+#include "canvas.h"
 #include "draw_prism.h"
-#include "forwarding_canvas.h"
+#include "forwarding_sink.h"
 #include "jpeg_write.h"
 #include "view_pipeline.h"
 
@@ -35,13 +36,13 @@ constexpr std::array<Colour, 6> kSideColours{
 
 // Paints through to a raster canvas, giving the caps (triangles: one corner
 // repeated) a colour of their own and each side the next colour in turn.
-class FaceColouringCanvas final : public tolmek::ForwardingCanvas {
+class FaceColouringSink final : public tolmek::ForwardingSink {
  public:
-  using ForwardingCanvas::ForwardingCanvas;
+  using ForwardingSink::ForwardingSink;
 
   void Polygon(std::span<const tolmek::CanvasPoint> corners, Colour, Colour penColour,
                int penWidth) override {
-    ForwardingCanvas::Polygon(
+    ForwardingSink::Polygon(
         corners, IsTriangle(corners) ? kCapColour : kSideColours[sides_++ % kSideColours.size()], penColour,
         penWidth);
   }
@@ -65,14 +66,14 @@ std::unique_ptr<tolmek::Canvas> RenderPrism() {
   state.AzimuthDeg = 20;
   state.ElevationDeg = 25;
   std::unique_ptr<tolmek::Canvas> raster = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
-  FaceColouringCanvas canvas(*raster);
+  FaceColouringSink canvas(*raster);
   tolmek::Recalculate(state, canvas, tolmek::FaceStyle{.fill = kCapColour, .penWidth = 2});
   return raster;
 }
 
 // The drawing leaves the background white: show a sky there instead, light
 // blue at the top fading towards white.
-std::array<int, 3> CanvasRgb(const tolmek::Canvas& canvas, int x, int y) {
+std::array<int, 3> CanvasRgb(const tolmek::PixelImage& canvas, int x, int y) {
   const Colour c = canvas.Pixel(x, y);
   if (c != tolmek::kWhite) return {tolmek::RedOf(c), tolmek::GreenOf(c), tolmek::BlueOf(c)};
   const int fade = 255 * y / (canvas.Height() - 1);
@@ -80,7 +81,7 @@ std::array<int, 3> CanvasRgb(const tolmek::Canvas& canvas, int x, int y) {
 }
 
 // The centred square of the canvas that shrinks to the picture, averaged.
-tolmek::jpeg::RgbImage CutAndShrink(const tolmek::Canvas& canvas) {
+tolmek::jpeg::RgbImage CutAndShrink(const tolmek::PixelImage& canvas) {
   constexpr int kSquare = kPictureSide * kShrink;
   const int left = (canvas.Width() - kSquare) / 2;
   const int top = (canvas.Height() - kSquare) / 2;

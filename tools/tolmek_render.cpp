@@ -2,23 +2,27 @@
 // fields as typed, corrects them as the window does, runs the pipeline and
 // prints the model or writes the drawing area as a PNG.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QString>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
-#include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "animation.h"
 #include "canvas_image.h"
-#include "draw_prism.h"
 #include "errors.h"
+#include "file_output.h"
+#include "frame_scheduler.h"
 #include "int_conversion.h"
 #include "parameter_input.h"
-#include "prism_mesh.h"
 #include "view_pipeline.h"
 
 using namespace tolmek;
@@ -32,7 +36,9 @@ constexpr const char* kUsage =
     "                     [--version]\n"
     "Draws as \"Spracuj udaje\" does at the given view angles, then K ticks of the rotation\n"
     "(default horizontal; both: each tick turns the elevation, then the azimuth), with the\n"
-    "tick counters starting where the window's do (elevation 30, azimuth 0).\n";
+    "tick counters starting where the window's do (elevation 30, azimuth 0).\n"
+    "The dump goes to standard output; corrections (message:) and errors (error:) to\n"
+    "standard error. A file is written whole or not at all.\n";
 
 struct Options {
   ParameterTexts texts;
@@ -93,7 +99,11 @@ Options ParseOptions(int argc, char** argv) {
       std::printf("tolmek-render %s\n", TOLMEK_VERSION);
       std::exit(0);
     }
-    if (i + 1 >= argc) Fail(flag.rfind("--", 0) == 0 ? flag + " needs a value" : "unknown option " + flag);
+    static const std::set<std::string> kValueFlags{"--angle-step", "--interval", "--radius", "--sides",
+                                                   "--height",     "--azimuth",  "--elevation", "--fill",
+                                                   "--pen",        "--frames",   "--rotation", "--png"};
+    if (!kValueFlags.contains(flag)) Fail("unknown option " + flag);
+    if (i + 1 >= argc) Fail(flag + " needs a value");
     const std::string value = argv[++i];
     if (const auto field = fieldFlags.find(flag); field != fieldFlags.end()) *field->second = value;
     else if (flag == "--azimuth") o.azimuth = ParseIntOption(flag, value, kMin, kMax);
@@ -102,8 +112,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (flag == "--pen") o.style.penWidth = ParseIntOption(flag, value, 1, 6);
     else if (flag == "--frames") o.ticks = ParseIntOption(flag, value, 0, kMax);
     else if (flag == "--rotation") o.rotations = ParseRotations(value);
-    else if (flag == "--png") o.png = value;
-    else Fail("unknown option " + flag);
+    else o.png = value;
   }
   return o;
 }
@@ -123,52 +132,79 @@ void Dump(const PrismState& s, const std::vector<std::size_t>& painted) {
   for (std::size_t i : painted) std::printf("painted %zu\n", i);
 }
 
-void Output(const Options& o, const PrismState& state, const Canvas& canvas) {
+// Diagnostics go to standard error, the whole text even where it holds a NUL.
+void PrintDiagnostic(const char* kind, const std::string& text) {
+  std::fputs(kind, stderr);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
+// Why writing failed, as the error line says it.
+struct WriteError {
+  std::string what;
+};
+
+void Output(const Options& o, const PrismState& state, const PixelImage& picture) {
   if (o.dump) {
     std::vector<std::size_t> painted;
     for (std::size_t i = 0; i < state.Faces.size(); ++i)
       if (IsFaceVisible(state, i)) painted.push_back(i);
     Dump(state, painted);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+      throw WriteError{std::string("cannot write standard output: ") + std::strerror(errno)};
   }
   if (o.png) {
-    if (!toolkit::CanvasImage(canvas).save(QString::fromStdString(*o.png), "PNG")) Fail("cannot write " + *o.png);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!toolkit::CanvasImage(picture).save(&buffer, "PNG")) throw WriteError{"cannot encode the picture as PNG"};
+    const QString error = toolkit::WriteWholeFile(QString::fromStdString(*o.png), png);
+    if (!error.isEmpty()) throw WriteError{"cannot write " + *o.png + ": " + error.toStdString()};
   }
-}
-
-// The whole message, even one holding a NUL character.
-void PrintError(const std::string& message) {
-  std::fputs("error: ", stdout);
-  std::fwrite(message.data(), 1, message.size(), stdout);
-  std::fputc('\n', stdout);
 }
 
 int Run(const Options& o) {
-  PrismState state;
-  state.AzimuthDeg = o.azimuth;
+  PrismInputs inputs;
+  inputs.AzimuthDeg = o.azimuth;
   try {
-    ReadParameters(o.texts, state, [](const std::string& m) { std::printf("message: %s\n", m.c_str()); });
+    ReadParameters(o.texts, inputs, [](const std::string& m) { PrintDiagnostic("message: ", m); });
   } catch (const ConversionError& error) {
-    PrintError(error.Message());
+    PrintDiagnostic("error: ", ErrorText(error));
     return 2;
   }
+  inputs.ElevationDeg = o.elevation;
+
+  // The window's frame path, every frame made at once.
+  std::unique_ptr<Canvas> picture;
+  std::exception_ptr failure;
+  FrameScheduler frames(
+      [&](FrameResult& result) {
+        if (result.error) {
+          failure = result.error;
+        } else {
+          picture.swap(result.picture);
+        }
+      },
+      FrameScheduler::Large::AtOnce);
+  const auto draw = [&](FrameOrigin origin) {
+    frames.Draw({inputs, o.style}, origin);
+    return !failure;
+  };
   try {
-    // The memory limits are read once for the whole run, as once per press in the window.
-    LimitSidesToMemory(state);
-    const std::unique_ptr<Canvas> canvas = MakeCanvas(kAreaWidth, kAreaHeight);
-    state.ElevationDeg = o.elevation;
-    Recalculate(state, *canvas, o.style);
-    for (std::int32_t k = 0; k < o.ticks; ++k) {
+    bool drawn = draw(FrameOrigin::Press);
+    for (std::int32_t k = 0; drawn && k < o.ticks; ++k) {
       for (const Rotation rotation : o.rotations) {
-        RotationTick(state, rotation);
-        Recalculate(state, *canvas, o.style);
+        RotationTick(inputs, rotation);
+        if (!(drawn = draw(FrameOrigin::Tick))) break;
       }
     }
-    Output(o, state, *canvas);
-  } catch (const OutOfMemoryError& error) {
-    PrintError(error.what());
+    if (failure) std::rethrow_exception(failure);
+    Output(o, frames.Model(), *picture);
+  } catch (const WriteError& error) {
+    PrintDiagnostic("error: ", error.what);
     return 2;
-  } catch (const std::bad_alloc&) {
-    PrintError(OutOfMemoryError().what());
+  } catch (const std::exception& error) {
+    PrintDiagnostic("error: ", ErrorText(error));
     return 2;
   }
   return 0;

@@ -28,7 +28,7 @@ enum class Rotation { Horizontal, Vertical };
 
 // One tick of a rotation: its angle becomes its counter times AngleStep (as
 // AdvanceAnimation gives it) and its counter advances. The caller redraws.
-inline void RotationTick(PrismState& s, Rotation rotation) {
+inline void RotationTick(PrismInputs& s, Rotation rotation) {
   const bool horizontal = rotation == Rotation::Horizontal;
   std::int32_t& angle = horizontal ? s.ElevationDeg : s.AzimuthDeg;
   std::int32_t& counter = horizontal ? s.ElevationTick : s.AzimuthTick;

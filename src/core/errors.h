@@ -1,6 +1,6 @@
 #pragma once
-// The errors the program reports to the user. Their text is what the error
-// box shows (the box adds the closing full stop).
+// The errors the program reports to the user, and the text each is shown
+// with (the error box adds the closing full stop).
 
 #include <stdexcept>
 #include <string>
@@ -22,10 +22,16 @@ class ConversionError : public std::runtime_error {
   std::string message_;
 };
 
+inline constexpr const char* kOutOfMemoryText = "Out of memory";
+
 // A mesh that cannot fit in memory was refused before anything was allocated.
 class OutOfMemoryError : public std::runtime_error {
  public:
-  OutOfMemoryError() : std::runtime_error("Out of memory") {}
+  OutOfMemoryError() : std::runtime_error(kOutOfMemoryText) {}
 };
+
+// The text the user is shown for an error: a conversion error's whole
+// message, "Out of memory" for any allocation that failed, else what().
+std::string ErrorText(const std::exception& error);
 
 }  // namespace tolmek

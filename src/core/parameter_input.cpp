@@ -16,30 +16,30 @@ struct Bound {
 
 struct Field {
   std::string ParameterTexts::*text;
-  std::int32_t PrismState::*variable;
+  std::int32_t PrismInputs::*variable;
   std::optional<Bound> lower;  // values below the limit become the limit
   std::optional<Bound> upper;  // values above the limit become the limit
 };
 
 // In reading order. The bounds themselves are accepted, whatever the messages say.
 const Field kFields[] = {
-    {&ParameterTexts::angleStep, &PrismState::AngleStep,
+    {&ParameterTexts::angleStep, &PrismInputs::AngleStep,
      Bound{1, "Uhol otacania musi byt vetcsi ako 0, uhol bol nastaveny na 1"},
      Bound{360, "Uhol otacania musi byt mensi ako 361, uhol bol nastaveny na 360"}},
-    {&ParameterTexts::tickInterval, &PrismState::TickInterval,
+    {&ParameterTexts::tickInterval, &PrismInputs::TickInterval,
      Bound{10, "Rychlost otacania musi byt vetcsia ako 10, rychlost bola nastavena na 10"}, std::nullopt},
-    {&ParameterTexts::radius, &PrismState::Radius,
+    {&ParameterTexts::radius, &PrismInputs::Radius,
      Bound{20, "Polomer musi byt vetcsi ako 20, polomer je nastaveny na 20"}, std::nullopt},
-    {&ParameterTexts::sideCount, &PrismState::SideCount,
+    {&ParameterTexts::sideCount, &PrismInputs::SideCount,
      Bound{4, "Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4"},
      std::nullopt},
-    {&ParameterTexts::height, &PrismState::PrismHeight,
+    {&ParameterTexts::height, &PrismInputs::PrismHeight,
      Bound{150, "Vyska musi byt vetcsia ako 150, vyska je nastaveny na 150"}, std::nullopt},
 };
 
 }  // namespace
 
-void ReadParameters(const ParameterTexts& texts, PrismState& state, const ShowMessage& showMessage) {
+void ReadParameters(const ParameterTexts& texts, PrismInputs& state, const ShowMessage& showMessage) {
   for (const Field& field : kFields) {
     std::int32_t& variable = state.*field.variable;
     variable = ParseInt32(texts.*field.text);

@@ -25,6 +25,6 @@ using ShowMessage = std::function<void(const std::string& message)>;
 // next field is read (so whatever runs while a message is shown sees only
 // corrected values). A text that is not a number throws ConversionError: the
 // fields read before it keep their new values, it and the later ones their old.
-void ReadParameters(const ParameterTexts& texts, PrismState& state, const ShowMessage& showMessage);
+void ReadParameters(const ParameterTexts& texts, PrismInputs& state, const ShowMessage& showMessage);
 
 }  // namespace tolmek

@@ -7,75 +7,17 @@
 
 #include "array_sizing.h"
 #include "errors.h"
-#include "memory_limits.h"
 #include "prism_ring.h"
-#include "view_pipeline.h"
 
 namespace tolmek {
 
-std::uint64_t MeshBytes(std::int64_t sideCount) {
-  const auto n = static_cast<std::uint64_t>(sideCount < 0 ? 0 : sideCount);
-  const std::uint64_t vertices = 2 * n + 2;
-  const std::uint64_t faces = 3 * n;
-  return vertices * (sizeof(Point3) + sizeof(Point2)) + faces * (sizeof(FaceQuad) + sizeof(Vector3));
-}
-
-std::uint64_t FrameBytes(std::int64_t sideCount) {
-  constexpr std::uint64_t kPictureBytes = std::uint64_t{kAreaWidth} * kAreaHeight * sizeof(std::uint32_t);
-  return MeshBytes(sideCount) + kPictureBytes;
-}
-
-std::int64_t HeldSides(const PrismState& s) {
-  const auto byVertices = static_cast<std::int64_t>(std::min(s.Vertices.capacity(), s.Projected.capacity()));
-  const auto byFaces = static_cast<std::int64_t>(std::min(s.Faces.capacity(), s.Normals.capacity()));
-  return std::max<std::int64_t>(0, std::min((byVertices - 2) / 2, byFaces / 3));
-}
-
-std::int32_t MaxSideCount(std::uint64_t headroomBytes, std::int64_t heldSides) {
-  // A quarter stays for the window, the toolkit and the allocator's own books.
-  const std::uint64_t budget = headroomBytes / 4 * 3;
-  const std::uint64_t bytesPerSide = MeshBytes(2) - MeshBytes(1);
-  const auto sidesIn = [&](std::uint64_t bytes) {
-    const std::uint64_t fixed = FrameBytes(0);
-    return bytes <= fixed ? std::int64_t{0}
-                          : static_cast<std::int64_t>(std::min<std::uint64_t>((bytes - fixed) / bytesPerSide,
-                                                                               kMaxIndexableSides));
-  };
-  const std::int64_t held = std::clamp<std::int64_t>(heldSides, 0, kMaxIndexableSides);
-  // Growing: only the headroom counts, as if the old arrays stayed while the
-  // new are filled (they are freed first; the rest is margin). Up to the held
-  // size, the held bytes count as well.
-  const std::int64_t growing = sidesIn(budget);
-  const std::int64_t reusing = std::min(held, sidesIn(budget + std::min(MeshBytes(held), kNoLimit - budget)));
-  return static_cast<std::int32_t>(std::max(growing, reusing));
-}
-
-void LimitSidesToMemory(PrismState& s) { s.SideLimit = MaxSideCount(ReadMemoryHeadroom().Smallest(), HeldSides(s)); }
-
-namespace {
-
-MeshInputs InputsOf(const PrismState& s) {
-  return {s.SideCount, s.Radius, s.PrismHeight, s.CentreX, s.CentreY, s.CentreZ};
-}
-
-}  // namespace
-
-void CheckSideCount(const PrismState& s) {
-  if (s.SideCount < 3) throw std::invalid_argument("a prism needs at least three sides");
-  if (s.SideCount > s.SideLimit || s.SideCount > kMaxIndexableSides) throw OutOfMemoryError();
-}
-
-bool MeshIsCurrent(const PrismState& s) {
-  // The sizes too: arrays lent out, or taken from a half-made frame, hold
-  // something else whatever the record says.
-  const auto n = static_cast<std::size_t>(std::max(s.SideCount, 0));
-  return s.MeshBuiltFor == InputsOf(s) && s.Vertices.size() == 2 * n + 2 && s.Faces.size() == 3 * n &&
-         s.Normals.size() == 3 * n;
+void CheckSideCount(std::int32_t sideCount, std::int32_t limit) {
+  if (sideCount < 3) throw std::invalid_argument("a prism needs at least three sides");
+  if (sideCount > limit || sideCount > kMaxIndexableSides) throw OutOfMemoryError();
 }
 
 void BuildPrism(PrismState& s, FrameControl* control) {
-  CheckSideCount(s);
-  s.MeshBuiltFor.reset();
+  CheckSideCount(s.SideCount);
   const std::int32_t n = s.SideCount;
   const std::size_t vertexCount = 2 * static_cast<std::size_t>(n) + 2;
   SizeForFrame(s.Vertices, vertexCount);
@@ -108,7 +50,6 @@ void BuildPrism(PrismState& s, FrameControl* control) {
   s.Faces[3 * n - 1] = {2 * n - 1, n, 0, n - 1};
 
   ComputeNormals(s, control);
-  s.MeshBuiltFor = InputsOf(s);
 }
 
 namespace {

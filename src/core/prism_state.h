@@ -1,11 +1,11 @@
 #pragma once
-// Everything the main window and the geometry share. The window owns one
-// instance; tests, the headless renderer and the benchmarks make their own.
+// Everything the main window and the geometry share, in groups by who writes
+// them: the window and the rotation write the inputs (the typed parameters,
+// the view angles and their tick counters); the geometry writes the mesh and
+// the view from them. A frame made away from the window gets a copy of the
+// inputs and fills a state of its own.
 
 #include <cstdint>
-#include <optional>
-#include <utility>
-#include <vector>
 
 #include "frame_allocator.h"
 #include "prism_types.h"
@@ -15,36 +15,34 @@ namespace tolmek {
 // What the mesh is made from: a frame that changes none of it (a rotation
 // tick) finds the mesh of the frame before still right.
 struct MeshInputs {
-  std::int32_t SideCount = 0, Radius = 0, PrismHeight = 0;
+  std::int32_t SideCount = 4;    // number of sides, >= 4
+  std::int32_t Radius = 0;       // circumradius of the base, >= 20
+  std::int32_t PrismHeight = 0;  // >= 150
   std::int32_t CentreX = 0, CentreY = 0, CentreZ = 0;
   friend bool operator==(const MeshInputs&, const MeshInputs&) = default;
 };
 
-struct PrismState {
-  // Parameters typed by the user (after correction).
-  std::int32_t AngleStep = 0;     // degrees per animation tick, 1 ... 360
-  std::int32_t TickInterval = 0;  // milliseconds between ticks, >= 10
-  std::int32_t Radius = 0;        // circumradius of the base, >= 20
-  std::int32_t SideCount = 4;     // number of sides, >= 4
-  std::int32_t PrismHeight = 0;   // >= 150
-  std::int32_t CentreX = 0, CentreY = 0, CentreZ = 0;
-
-  // The largest side count a build may take on; set from the memory the
-  // process may still use, once per press rather than on every frame.
-  std::int32_t SideLimit = kMaxIndexableSides;
-
-  // View angles in whole degrees and the animation's tick counters.
+// The view angles in whole degrees and the rotations' tick counters.
+struct ViewAngles {
   std::int32_t AzimuthDeg = 0;
   std::int32_t AzimuthTick = 0;
   std::int32_t ElevationDeg = 30;
   std::int32_t ElevationTick = 30;
+  friend bool operator==(const ViewAngles&, const ViewAngles&) = default;
+};
 
-  // The mesh, built from scratch whenever its inputs change.
+// What the user and the rotation set; the start values are the program's.
+struct PrismInputs : MeshInputs, ViewAngles {
+  std::int32_t AngleStep = 0;     // degrees per rotation tick, 1 ... 360
+  std::int32_t TickInterval = 0;  // milliseconds between ticks, >= 10
+  friend bool operator==(const PrismInputs&, const PrismInputs&) = default;
+};
+
+struct PrismState : PrismInputs {
+  // The mesh, rewritten by every build.
   FrameArray<Point3> Vertices;
   FrameArray<FaceQuad> Faces;
   FrameArray<Vector3> Normals;
-  // The inputs the mesh was completed for; empty while it is half made.
-  std::optional<MeshInputs> MeshBuiltFor;
 
   // The view.
   double Azimuth = 0;    // radians
@@ -53,15 +51,5 @@ struct PrismState {
   double DrawScale = 0;
   Vector3 ViewDir;        // towards the viewer
 };
-
-// Moves the mesh and projection arrays, with what the mesh was made from,
-// from one state to another: how a frame made elsewhere hands them back.
-inline void TakeArrays(PrismState& to, PrismState& from) {
-  to.Vertices = std::move(from.Vertices);
-  to.Faces = std::move(from.Faces);
-  to.Normals = std::move(from.Normals);
-  to.Projected = std::move(from.Projected);
-  to.MeshBuiltFor = std::exchange(from.MeshBuiltFor, std::nullopt);
-}
 
 }  // namespace tolmek

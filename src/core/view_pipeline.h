@@ -6,16 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "drawing_area.h"
 #include "frame_control.h"
 #include "prism_state.h"
 
 namespace tolmek {
-
-// The drawing area's size in pixels; it never changes.
-inline constexpr std::int32_t kAreaWidth = 489;
-inline constexpr std::int32_t kAreaHeight = 481;
-// Pixels left free around a drawing that is scaled to fit (half on each side).
-inline constexpr std::int32_t kFitMargin = 50;
 
 // Azimuth and Elevation from the degree angles (radians, stored as doubles).
 void ConvertViewAngles(PrismState& state);

@@ -7,10 +7,10 @@
 
 namespace tolmek {
 
-void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, FrameControl* control) {
-  canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), kWhite);
+void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, FrameControl* control) {
+  sink.FillRect(0, 0, sink.Width(), sink.Height(), kWhite);
   const Colour pen = style.fill == kBlack ? kWhite : kBlack;
-  const std::int64_t height = canvas.Height();
+  const std::int64_t height = sink.Height();
   auto corner = [&](std::int32_t index) {
     const Point2& p = s.Projected[index];
     return CanvasPoint{p.u, height - p.v};  // v grows upwards, canvas y downwards
@@ -31,29 +31,25 @@ void DrawPrism(const PrismState& s, Canvas& canvas, const FaceStyle& style, Fram
                                 differs(corners[2], last[2]) | differs(corners[3], last[3]);
     if (anyPainted && change == 0) continue;
     if (!IsFaceVisible(s, i)) continue;
-    canvas.Polygon(corners, style.fill, pen, style.penWidth);
+    sink.Polygon(corners, style.fill, pen, style.penWidth);
     last = corners;
     anyPainted = true;
   }
 }
 
-void Recalculate(PrismState& s, Canvas& canvas, const FaceStyle& style, FrameControl* control) {
-  // A rotation tick changes only the view: the mesh of the frame before is
-  // still right, and the projection and painting are the whole frame.
-  const bool build = !MeshIsCurrent(s);
+void Recalculate(PrismState& s, PaintSink& sink, const FaceStyle& style, Mesh mesh, FrameControl* control) {
+  const bool build = mesh == Mesh::Build;
   // Each stage's share of a large frame's time.
   const double projectStart = build ? 0.75 : 0, drawStart = build ? 0.87 : 0.48;
   if (build) {
     if (control) control->BeginStage(0, projectStart);
     BuildPrism(s, control);
-  } else {
-    CheckSideCount(s);
   }
   if (control) control->BeginStage(projectStart, drawStart);
   ConvertViewAngles(s);
   ProjectPoints(s, control);
   if (control) control->BeginStage(drawStart, 1);
-  DrawPrism(s, canvas, style, control);
+  DrawPrism(s, sink, style, control);
   if (control) control->CheckPoint(1);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Painting the projected prism, and the recalculation that leads to it.
 
-#include "canvas.h"
 #include "colour.h"
 #include "frame_control.h"
+#include "paint_sink.h"
 #include "prism_state.h"
 
 namespace tolmek {
@@ -13,18 +13,23 @@ namespace tolmek {
 struct FaceStyle {
   Colour fill = kBlack;
   int penWidth = 1;
+  friend bool operator==(const FaceStyle&, const FaceStyle&) = default;
 };
 
-// Clears the canvas to white and paints every face not turned away from the
+// Clears the sink to white and paints every face not turned away from the
 // viewer, in face order, at (u, height - v) of its four projected corners.
 // With a control, it may stop part way (FrameCancelled).
-void DrawPrism(const PrismState& state, Canvas& canvas, const FaceStyle& style, FrameControl* control = nullptr);
+void DrawPrism(const PrismState& state, PaintSink& sink, const FaceStyle& style, FrameControl* control = nullptr);
 
-// The whole pipeline from the current parameters and view angles: mesh and
-// normals (kept from the frame before when its inputs are unchanged), angles
-// to radians, projection with fit and view direction, painting.
+// Whether a recalculation builds the mesh, or finds the one in the state
+// already made from the state's present inputs (a rotation tick).
+enum class Mesh { Build, Keep };
+
+// The whole pipeline from the state's inputs: mesh and normals (unless kept),
+// angles to radians, projection with fit and view direction, painting.
 // With a control, it reports its progress and may be stopped part way
 // (throwing FrameCancelled, the state's arrays then half made).
-void Recalculate(PrismState& state, Canvas& canvas, const FaceStyle& style, FrameControl* control = nullptr);
+void Recalculate(PrismState& state, PaintSink& sink, const FaceStyle& style, Mesh mesh = Mesh::Build,
+                 FrameControl* control = nullptr);
 
 }  // namespace tolmek

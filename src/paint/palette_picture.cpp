@@ -6,9 +6,9 @@ namespace {
 
 constexpr Colour kButtonFace = MakeColour(212, 208, 200);
 constexpr Colour kMidGrey = MakeColour(128, 128, 128);
-constexpr int kPitch = 16;
+constexpr int kPitch = kPalettePitch;
 
-constexpr Colour kCells[14][2] = {
+constexpr Colour kCells[kPaletteRows][kPaletteColumns] = {
     {MakeColour(128, 64, 0), MakeColour(255, 128, 64)},    {MakeColour(64, 0, 255), MakeColour(255, 0, 128)},
     {MakeColour(0, 64, 128), MakeColour(128, 128, 255)},   {MakeColour(0, 128, 255), MakeColour(128, 255, 255)},
     {MakeColour(0, 64, 64), MakeColour(0, 255, 128)},      {MakeColour(128, 128, 64), MakeColour(255, 255, 128)},
@@ -33,9 +33,9 @@ Colour PalettePixel(int x, int y) {
   return kCells[row][column];
 }
 
-void DrawPalette(Canvas& canvas) {
+void DrawPalette(PaintSink& sink) {
   for (int y = 0; y < kPaletteHeight; ++y)
-    for (int x = 0; x < kPaletteWidth; ++x) canvas.FillRect(x, y, x + 1, y + 1, PalettePixel(x, y));
+    for (int x = 0; x < kPaletteWidth; ++x) sink.FillRect(x, y, x + 1, y + 1, PalettePixel(x, y));
 }
 
 }  // namespace tolmek

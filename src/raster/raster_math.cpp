@@ -1,16 +1,6 @@
 #include "raster_math.h"
 
-#include <cmath>
-
 namespace tolmek::raster {
-
-Wide ISqrt(Wide v) {
-  // The extended estimate is within one of the root; step it onto the floor.
-  auto s = static_cast<Wide>(std::sqrt(static_cast<long double>(v)));
-  while (s > 0 && s * s > v) --s;
-  while ((s + 1) * (s + 1) <= v) ++s;
-  return s;
-}
 
 void KeepAtLeast(Range& range, Wide a, Wide b) {
   // The bound itself may lie far beyond 64 bits; only where it falls within

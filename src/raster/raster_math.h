@@ -34,9 +34,6 @@ inline Wide FloorDiv(Wide a, Wide b) {
 }
 inline Wide CeilDiv(Wide a, Wide b) { return -FloorDiv(-a, b); }
 
-// floor(sqrt(v)) for 0 <= v < 2^120.
-Wide ISqrt(Wide v);
-
 // The integers lo ... hi, none when lo > hi.
 struct Range {
   std::int64_t lo = 0, hi = -1;

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "message_boxes.h"
+#include "program_icon.h"
 
 namespace tolmek::toolkit {
 
@@ -8,6 +9,7 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
   // Only the name: a display name would make Qt append " — Tolmek" to every
   // window title the window manager shows, the About window's included.
   setApplicationName(title);
+  setWindowIcon(ProgramIcon());  // every window of the program carries it
   Join();
   setFont(TahomaFont(11));
 }

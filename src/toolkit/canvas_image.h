@@ -1,14 +1,14 @@
 #pragma once
-// A canvas's pixels seen as a QImage, for showing and saving.
+// A picture's pixels seen as a QImage, for showing and saving.
 
 #include <QImage>
 
-#include "canvas.h"
+#include "pixel_image.h"
 
 namespace tolmek::toolkit {
 
-// A view on the canvas's own words, without a copy: valid while the canvas
+// A view on the picture's own words, without a copy: valid while the picture
 // lives and keeps its size.
-QImage CanvasImage(const Canvas& canvas);
+QImage CanvasImage(const PixelImage& picture);
 
 }  // namespace tolmek::toolkit

@@ -2,8 +2,11 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
+
+#include "fonts.h"
 
 namespace tolmek::toolkit {
 
@@ -30,9 +33,17 @@ void Label::changeEvent(QEvent* event) {
 void Label::FitToText() {
   // Qt sizes a label by the text's advance, but a letter may reach past it (the
   // emboldened face's do), so the ink's right edge counts too.
-  QSize size = sizeHint();
-  size.setWidth(std::max(size.width(), fontMetrics().boundingRect(text()).right() + 1));
-  resize(size);
+  const int width = std::max(sizeHint().width(), fontMetrics().boundingRect(text()).right() + 1);
+  const WindowsLine line = WindowsLineOf(font());
+  baseline_ = line.ascent;
+  resize(width, line.Height());
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  // Qt would put the baseline at its own, shorter ascent.
+  QPainter painter(this);
+  painter.setPen(palette().color(foregroundRole()));
+  painter.drawText(QPoint(0, baseline_), text());
 }
 
 }  // namespace tolmek::toolkit

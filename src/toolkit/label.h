@@ -1,7 +1,9 @@
 #pragma once
-// A label as the forms place them: named, at a fixed top-left corner, its text
-// drawn from that corner, and sized to its text from there, so the whole text
-// shows whatever the font; a font set later sizes it again.
+// A label as the forms place them: named, at a fixed top-left corner, sized
+// to its text from there, so the whole text shows whatever the font, and laid
+// out as the original platform did: as high as the font's Windows line, with
+// the text's baseline at its Windows ascent below the top (see WindowsLine).
+// A font set later sizes it again.
 
 #include <QLabel>
 #include <QPoint>
@@ -16,9 +18,12 @@ class Label : public QLabel {
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void FitToText();
+
+  int baseline_ = 0;  // below the top, in pixels
 };
 
 }  // namespace tolmek::toolkit

@@ -7,43 +7,77 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <new>
+#include "errors.h"
 
 namespace tolmek::toolkit {
 
 namespace {
 
-void RunCentred(QMessageBox& box) {
-  box.setWindowTitle(QGuiApplication::applicationName());
-  box.setStandardButtons(QMessageBox::Ok);
-  // The platform theme may give standard buttons an icon; the boxes show a plain OK.
-  box.button(QMessageBox::Ok)->setIcon(QIcon());
-  box.adjustSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = box.frameGeometry();
-    frame.moveCenter(screen->geometry().center());
-    box.move(frame.topLeft());
-  }
-  box.exec();
+// Room kept free around a box for a window manager's frame and title.
+constexpr QSize kFrameRoom{40, 80};
+
+// How much of an overlong text is shown: its start and its end.
+constexpr qsizetype kShownStart = 160, kShownEnd = 80;
+
+// The text's start and end with its length in characters between them.
+QString Shortened(const QString& text) {
+  if (text.size() <= kShownStart + kShownEnd + 40) return text;
+  qsizetype start = kShownStart, end = text.size() - kShownEnd;
+  if (text[start].isLowSurrogate()) --start;  // never half a character
+  if (text[end].isLowSurrogate()) ++end;
+  return text.left(start) + QStringLiteral(" ... ") + text.mid(end) +
+         QStringLiteral(" (%1 znakov)").arg(text.toUcs4().size());
 }
+
+// A zero-width space after every 40 characters of a run without blanks, so
+// that the box may break the line there.
+QString Breakable(const QString& text) {
+  constexpr int kRun = 40;
+  QString out;
+  int run = 0;
+  for (const QChar c : text) {
+    out += c;
+    run = c.isSpace() ? 0 : run + 1;
+    if (run >= kRun && !c.isHighSurrogate()) {
+      out += QChar(0x200B);
+      run = 0;
+    }
+  }
+  return out;
+}
+
+// A box that, once it knows its size, keeps to the screen and centres itself.
+class ScreenBox : public QMessageBox {
+ public:
+  ScreenBox(Icon icon, const QString& text) : QMessageBox(icon, QGuiApplication::applicationName(), text) {
+    setStandardButtons(QMessageBox::Ok);
+    // The platform theme may give standard buttons an icon; the boxes show a plain OK.
+    button(QMessageBox::Ok)->setIcon(QIcon());
+  }
+
+ protected:
+  // The box takes its size as it is shown.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    // A text that makes the box larger than the screen is shown shortened
+    // and wrapped, so the whole box and its OK button are in reach.
+    const QSize room = available.size() - kFrameRoom;
+    if (width() > room.width() || height() > room.height()) setText(Breakable(Shortened(text())));
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(frame.topLeft());
+  }
+};
 
 }  // namespace
 
-void ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString(), text);
-  RunCentred(box);
-}
+void ShowMessage(const QString& text) { ScreenBox(QMessageBox::NoIcon, text).exec(); }
 
-void ShowError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QString(), text + QLatin1Char('.'));
-  RunCentred(box);
-}
+void ShowError(const QString& text) { ScreenBox(QMessageBox::Critical, text + QLatin1Char('.')).exec(); }
 
-QString ErrorText(const std::exception& error) {
-  if (dynamic_cast<const std::bad_alloc*>(&error)) return QStringLiteral("Out of memory");
-  return QString::fromStdString(error.what());
-}
-
-void ShowHandlerError(const std::exception& error) { ShowError(ErrorText(error)); }
+void ShowHandlerError(const std::exception& error) { ShowError(QString::fromStdString(ErrorText(error))); }
 
 }  // namespace tolmek::toolkit

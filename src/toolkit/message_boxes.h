@@ -17,9 +17,6 @@ void ShowMessage(const QString& text);
 // error's text with a full stop added.
 void ShowError(const QString& text);
 
-// The text an error box shows for an exception (without the full stop).
-QString ErrorText(const std::exception& error);
-
 // Shows an exception that a handler let escape in the default error box.
 void ShowHandlerError(const std::exception& error);
 

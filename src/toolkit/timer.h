@@ -1,8 +1,7 @@
 #pragma once
-// A message-driven timer as the form toolkit had it: created disabled with an
-// interval of 1000 ms; changing the interval of an enabled timer restarts it,
-// setting the same interval does nothing; ticks arrive on the UI thread, also
-// while a modal box is open.
+// A timer that ticks on the UI thread, also while a modal box is open. It
+// starts disabled with an interval of 1000 ms; changing the interval of an
+// enabled timer restarts it, setting the same interval does nothing.
 
 #include <QObject>
 #include <QTimer>

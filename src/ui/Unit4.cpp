@@ -18,7 +18,7 @@ const QRect kOuterGeometry(0, 0, 519, 299);
 }  // namespace
 
 TForm4::TForm4(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, Qt::Dialog),
       Label1(new Label(this, "Label1", QStringLiteral("Autor programu:"), {48, 40})),
       Label2(new Label(this, "Label2", QStringLiteral("Ivo Tolmek"), {48, 72})),
       Label3(new Label(this, "Label3", QStringLiteral("3A"), {48, 120})),
@@ -33,7 +33,7 @@ TForm4::TForm4(QWidget* parent)
   setFont(tolmek::toolkit::TahomaFont(11));
   Label1->setFont(tolmek::toolkit::TahomaFont(15));
   Label2->setFont(tolmek::toolkit::TahomaFont(28));
-  Label3->setFont(tolmek::toolkit::TahomaFont(16, true));
+  Label3->setFont(tolmek::toolkit::TahomaFontOfCellHeight(16, true));
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(264, 32, 217, 217);
   tolmek::toolkit::SetOuterGeometry(*this, kOuterGeometry);
@@ -44,4 +44,22 @@ void TForm4::showEvent(QShowEvent* event) {
   // The frame's size is known only once the window is on screen.
   if (!shownBefore_) tolmek::toolkit::SetOuterGeometry(*this, kOuterGeometry);
   shownBefore_ = true;
+  // Shown from the menu it takes the keyboard, so Escape closes it; without a
+  // window manager nobody else would give it the focus.
+  activateWindow();
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm4::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // The keyboard goes back to the owner: a window manager would see to it,
+  // but without one the focus would stay with a window that is gone.
+  if (QWidget* owner = parentWidget(); owner && owner->isVisible()) owner->activateWindow();
 }

@@ -11,18 +11,18 @@
 //   TrackBar1 outline width 1-6   Memo1 free text box   Label1-9 captions
 //   Subor1/Koniec1 "Subor"/"Koniec" (quit)   Pomoc1/Oprograme1 "Pomoc"/"O programe" (About window)
 // Handlers are named after their control and event (Button1Click, Timer1Timer).
+//
+// The window reads its controls into the inputs, hands each frame on to the
+// scheduler as a request, and shows what comes back.
 
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QTimer>
 
-#include <array>
 #include <exception>
 #include <functional>
-#include <memory>
 
 #include "animation.h"
 #include "draw_prism.h"
+#include "frame_scheduler.h"
 #include "prism_state.h"
 
 class QAction;
@@ -30,11 +30,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QProgressBar;
-class FrameWorker;
-struct Frame;
 class QPushButton;
 class QSlider;
+class FrameProgressBar;
 
 namespace tolmek::toolkit {
 class PictureBox;
@@ -47,13 +45,13 @@ class TForm1 : public QMainWindow {
  public:
   // aboutWindow is shown by "O programe"; it may be null.
   explicit TForm1(QWidget* aboutWindow = nullptr);
+  // For an About window made after this one, with this one as its owner.
+  void SetAboutWindow(QWidget* aboutWindow) { aboutWindow_ = aboutWindow; }
 
-  const tolmek::PrismState& State() const { return state_; }
-  // True while a large frame is being made away from the window; the state's
-  // arrays are lent to it meanwhile.
-  bool FrameInProgress() const;
-  // How long a frame runs before FrameProgress shows how far it has got.
-  void SetProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
+  // What the fields and the rotations have set.
+  const tolmek::PrismInputs& Inputs() const { return inputs_; }
+  // Where the frames are made; its model is the last frame's mesh and view.
+  const tolmek::FrameScheduler& Frames() const { return *frames_; }
 
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9;
   QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
@@ -65,7 +63,7 @@ class TForm1 : public QMainWindow {
   QMenu *Subor1, *Pomoc1;
   QAction *Koniec1, *Oprograme1;
   // How far a long frame has got; shown only while one is being made.
-  QProgressBar* FrameProgress;
+  FrameProgressBar* FrameProgress;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -88,48 +86,29 @@ class TForm1 : public QMainWindow {
   void Koniec1Click();
   void Oprograme1Click();
 
-  // Who asked for a frame: a press or a timer's tick. Their failures are
-  // reported differently.
-  enum class Origin { Press, Tick };
-
   // One tick of a rotation: the timer takes the typed interval, the angle and
   // its counter advance, and the prism is drawn.
   void AnimationTick(tolmek::toolkit::Timer& timer, tolmek::Rotation rotation);
   // Fills the rectangle of the client area's size on a picture's canvas, as
   // the form does for its swatch and drawing area, and shows it.
   void FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour colour);
-  // The whole pipeline from the current state into the drawing area: small
-  // frames at once, large ones on the worker (a frame in progress is dropped
-  // and made again once it has stopped).
-  void Recalculate(Origin origin);
-  void StartFrame(Origin origin);
-  void FrameDone(Frame& frame);
-  void ShowFrameProgress();
-  // Runs Timer1Timer (0) or Timer2Timer (1); while a frame is being made the
-  // tick is held back and handled once when it is done.
-  void RunTick(std::size_t timer);
+  // Hands the present inputs and style on as a frame.
+  void Recalculate(tolmek::FrameOrigin origin);
+  void ShowFrame(tolmek::FrameResult& result);
   // Runs a handler and reports what it throws.
-  void Guard(Origin origin, const std::function<void()>& handler);
-  // Shows the error box unless one is open already; a tick's failure only
-  // once until the inputs change or the rotation is stopped.
-  void ReportFailure(const std::exception& error, Origin origin);
+  void Guard(tolmek::FrameOrigin origin, const std::function<void()>& handler);
+  // The error box, unless one of ours is open already; a tick's is opened
+  // from a queued call, so that its timer keeps ticking meanwhile.
+  void ShowFailure(const std::exception& error, tolmek::FrameOrigin origin);
 
   QWidget* aboutWindow_;
-  tolmek::PrismState state_;
+  tolmek::PrismInputs inputs_;
+  // The angles and counters before the last tick, for a stop that drops its frame.
+  tolmek::ViewAngles beforeLastTick_;
   // What the user chose, as the drawing reads it: the fill colour shown in the
   // swatch Image3 and the outline width of the slider TrackBar1.
   tolmek::FaceStyle style_;
+  tolmek::FrameScheduler* frames_;
   bool placed_ = false;
-
-  FrameWorker* worker_;
-  Origin frameOrigin_ = Origin::Press;
-  bool redrawWanted_ = false;            // a press came while a frame was being made
-  std::array<bool, 2> heldTicks_{};      // ticks of Timer1 and Timer2 due during a frame
-  std::unique_ptr<tolmek::Canvas> sparePicture_;  // the worker paints on it, then it is swapped in
-  QTimer progressPoll_;
-  QElapsedTimer frameClock_;
-  int progressDelayMs_ = 500;  // long enough that ordinary frames never show it
-
-  bool boxOpen_ = false;   // one of our boxes is open
-  QString shownFailure_;   // the failure last shown, which ticks do not show again
+  bool boxOpen_ = false;  // one of our boxes is open
 };

@@ -9,14 +9,16 @@
 #include <QSlider>
 
 #include <limits>
+#include <string>
 
 #include "button.h"
+#include "drawing_area.h"
 #include "label.h"
 #include "main_window.h"
-#include "palette_picture.h"
+#include "palette_box.h"
+#include "parameter_input.h"
 #include "picture_box.h"
 #include "timer.h"
-#include "view_pipeline.h"
 
 using tolmek::toolkit::PictureBox;
 
@@ -33,8 +35,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const ch
   return new tolmek::toolkit::Label(parent, name, QLatin1String(text), {left, top});
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text) {
-  auto* edit = Place(new QLineEdit(QLatin1String(text), parent), name, left, top, 89, 21);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const std::string& text) {
+  auto* edit = Place(new QLineEdit(QString::fromStdString(text), parent), name, left, top, 89, 21);
   edit->setMaxLength(std::numeric_limits<int>::max());  // any length; the conversion judges it
   return edit;
 }
@@ -49,6 +51,14 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int top, const char* 
   return tolmek::toolkit::MakeButton(parent, name, QLatin1String(text), {144, top, 100, 30});
 }
 
+// A screen reader names a field by the label beside it. The buddy ties them
+// (Qt reads a field's name from its buddy label, and AT-SPI's labelled-by);
+// the name is also set outright so it does not hang on that lookup.
+void Tie(QLabel* label, QWidget* field) {
+  label->setBuddy(field);
+  field->setAccessibleName(label->text());
+}
+
 }  // namespace
 
 void TForm1::CreateControls() {
@@ -56,19 +66,21 @@ void TForm1::CreateControls() {
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
 
+  const tolmek::ParameterTexts start;  // the fields' first texts
+
   Label1 = MakeLabel(client, "Label1", 48, 16, "Zadaj  uhol otacania");
-  Edit1 = MakeEdit(client, "Edit1", 152, 8, "1");
+  Edit1 = MakeEdit(client, "Edit1", 152, 8, start.angleStep);
   Label6 = MakeLabel(client, "Label6", 56, 48, "Rychlost rotovania");
-  Edit4 = MakeEdit(client, "Edit4", 152, 40, "10");
+  Edit4 = MakeEdit(client, "Edit4", 152, 40, start.tickInterval);
   Label7 = MakeLabel(client, "Label7", 8, 72, "Paleta farieb");
   Label2 = MakeLabel(client, "Label2", 104, 80, "Polomer");
-  Edit2 = MakeEdit(client, "Edit2", 152, 72, "50");
-  Image2 = MakePicture(client, "Image2", 24, 96, tolmek::kPaletteWidth, tolmek::kPaletteHeight);
-  tolmek::DrawPalette(Image2->Canvas());
+  Edit2 = MakeEdit(client, "Edit2", 152, 72, start.radius);
+  Image2 = new tolmek::PaletteBox(client, {24, 96});
+  Image2->setObjectName(QStringLiteral("Image2"));
   Label3 = MakeLabel(client, "Label3", 88, 112, "Pocet stran");
-  Edit3 = MakeEdit(client, "Edit3", 152, 104, "4");
+  Edit3 = MakeEdit(client, "Edit3", 152, 104, start.sideCount);
   Label9 = MakeLabel(client, "Label9", 80, 144, "Vyska tolmeka");
-  Edit5 = MakeEdit(client, "Edit5", 152, 136, "150");
+  Edit5 = MakeEdit(client, "Edit5", 152, 136, start.height);
   Button1 = MakeButton(client, "Button1", 185, "Spracuj udaje");
   Button2 = MakeButton(client, "Button2", 224, "Rotuj horizontalne");
   Button4 = MakeButton(client, "Button4", 264, "Rotuj vertikalne");
@@ -91,14 +103,29 @@ void TForm1::CreateControls() {
 
   Image1 = MakePicture(client, "Image1", 248, 24, tolmek::kAreaWidth, tolmek::kAreaHeight);
 
+  Tie(Label1, Edit1);
+  Tie(Label6, Edit4);
+  Tie(Label2, Edit2);
+  Tie(Label3, Edit3);
+  Tie(Label9, Edit5);
+  Tie(Label7, Image2);
+  Tie(Label4, Image3);
+  Tie(Label5, TrackBar1);
+  // The two without a label of their own.
+  Image1->setAccessibleName(QStringLiteral("Kresliaca plocha"));
+  Memo1->setAccessibleName(QStringLiteral("Poznamky"));
+
   Timer1 = new tolmek::toolkit::Timer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer2 = new tolmek::toolkit::Timer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
 
   // Tab order: Edit1, Edit2, Edit3, Button1, Button2, Button3, TrackBar1,
-  // Edit4, Memo1, Edit5, Button4, and round to Edit1.
-  QWidget* const order[] = {Edit1, Edit2, Edit3, Button1, Button2, Button3, TrackBar1, Edit4, Memo1, Edit5, Button4};
+  // Edit4, Memo1, Edit5, Button4, and round to Edit1. The palette comes in
+  // just before the slider, the other choice of how faces look; three Tabs
+  // from Edit1 still reach "Spracuj udaje".
+  QWidget* const order[] = {Edit1,   Edit2,  Edit3,     Button1, Button2, Button3,
+                            Image2,  TrackBar1, Edit4, Memo1,   Edit5,   Button4};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 

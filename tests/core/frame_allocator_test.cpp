@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -27,18 +29,24 @@ class FrameAllocatorTest : public QObject {
     QTest::newRow("a byte over one huge page") << qulonglong{kHugePageBytes + 1} << true;
     QTest::newRow("several and a bit") << qulonglong{5 * kHugePageBytes + 4096 + 3} << true;
   }
+  // Two blocks of the size asked for: each aligned as its kind is, every
+  // byte of each ours to write (a sanitizer build, or a fault, tells of any
+  // that is not), and neither overlapping the other.
   void blocksHoldWhatWasAsked() {
     QFETCH(qulonglong, bytes);
     QFETCH(bool, huge);
-    void* const data = AllocateArrayBytes(bytes);
-    QVERIFY(data != nullptr);
-    if (huge) QCOMPARE(reinterpret_cast<std::uintptr_t>(data) % kHugePageBytes, std::uintptr_t{0});
-    // Every byte is ours to write and read back (a sanitizer build sees
-    // any that are not).
-    std::memset(data, 0xA5, bytes);
-    const auto* last = static_cast<const unsigned char*>(data) + bytes - 1;
-    QCOMPARE(*last, static_cast<unsigned char>(0xA5));
-    FreeArrayBytes(data, bytes);
+    auto* const first = static_cast<unsigned char*>(AllocateArrayBytes(bytes));
+    auto* const second = static_cast<unsigned char*>(AllocateArrayBytes(bytes));
+    for (const unsigned char* block : {first, second}) {
+      const auto address = reinterpret_cast<std::uintptr_t>(block);
+      QCOMPARE(address % (huge ? kHugePageBytes : alignof(std::max_align_t)), std::uintptr_t{0});
+    }
+    std::memset(first, 0xA5, bytes);
+    std::memset(second, 0x5A, bytes);
+    QVERIFY(std::all_of(first, first + bytes, [](unsigned char b) { return b == 0xA5; }));
+    QVERIFY(std::all_of(second, second + bytes, [](unsigned char b) { return b == 0x5A; }));
+    FreeArrayBytes(first, bytes);
+    FreeArrayBytes(second, bytes);
   }
 
   void impossibleSizesAreRefused_data() {

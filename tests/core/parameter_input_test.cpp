@@ -7,18 +7,14 @@
 #include <vector>
 
 #include "errors.h"
+#include "messages.h"
 #include "parameter_input.h"
 
 using namespace tolmek;
 
 namespace {
 
-const std::string kAngleLow = "Uhol otacania musi byt vetcsi ako 0, uhol bol nastaveny na 1";
-const std::string kAngleHigh = "Uhol otacania musi byt mensi ako 361, uhol bol nastaveny na 360";
-const std::string kInterval = "Rychlost otacania musi byt vetcsia ako 10, rychlost bola nastavena na 10";
-const std::string kRadius = "Polomer musi byt vetcsi ako 20, polomer je nastaveny na 20";
-const std::string kSides = "Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4";
-const std::string kHeight = "Vyska musi byt vetcsia ako 150, vyska je nastaveny na 150";
+using namespace messages;
 
 struct Outcome {
   PrismState state;

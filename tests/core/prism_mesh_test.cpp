@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "errors.h"
-#include "memory_limits.h"
 #include "prism_mesh.h"
 #include "view_pipeline.h"
 
@@ -28,33 +27,37 @@ PrismState Prism(std::int32_t sides, std::int32_t radius, std::int32_t height) {
   return s;
 }
 
+QString CheckOutcome(std::int32_t sides, std::int32_t limit) {
+  try {
+    CheckSideCount(sides, limit);
+    return "accepted";
+  } catch (const OutOfMemoryError&) {
+    return "memory";
+  } catch (const std::invalid_argument&) {
+    return "argument";
+  }
+}
+
 }  // namespace
 
 class PrismMeshTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void defaultPrismVertices() {
+  // The default prism, worked by hand: ten vertices, twelve faces, their normals.
+  void defaultPrism() {
     const PrismState s = Prism(4, 50, 150);
-    const FrameArray<Point3> expected{{0, 50, -75}, {50, 0, -75}, {0, -50, -75}, {-50, 0, -75}, {0, 50, 75},
-                                       {50, 0, 75},  {0, -50, 75}, {-50, 0, 75},  {0, 0, -75},   {0, 0, 75}};
-    QCOMPARE(s.Vertices, expected);
-  }
-
-  void defaultPrismFaces() {
-    const PrismState s = Prism(4, 50, 150);
-    const FrameArray<FaceQuad> expected{{0, 0, 1, 8}, {1, 1, 2, 8}, {2, 2, 3, 8}, {3, 3, 0, 8},
-                                         {9, 5, 4, 4}, {9, 6, 5, 5}, {9, 7, 6, 6}, {9, 4, 7, 7},
-                                         {4, 5, 1, 0}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 4, 0, 3}};
-    QCOMPARE(s.Faces, expected);
-  }
-
-  void defaultPrismNormals() {
-    const PrismState s = Prism(4, 50, 150);
-    const FrameArray<Vector3> expected{{0, 0, 0},       {0, 0, 0},        {0, 0, 0},         {0, 0, 0},
-                                        {0, 0, 2500},    {0, 0, 2500},     {0, 0, 2500},      {0, 0, 2500},
-                                        {7500, 7500, 0}, {7500, -7500, 0}, {-7500, -7500, 0}, {-7500, 7500, 0}};
-    QCOMPARE(s.Normals, expected);
+    const FrameArray<Point3> vertices{{0, 50, -75}, {50, 0, -75}, {0, -50, -75}, {-50, 0, -75}, {0, 50, 75},
+                                      {50, 0, 75},  {0, -50, 75}, {-50, 0, 75},  {0, 0, -75},   {0, 0, 75}};
+    const FrameArray<FaceQuad> faces{{0, 0, 1, 8}, {1, 1, 2, 8}, {2, 2, 3, 8}, {3, 3, 0, 8},
+                                     {9, 5, 4, 4}, {9, 6, 5, 5}, {9, 7, 6, 6}, {9, 4, 7, 7},
+                                     {4, 5, 1, 0}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 4, 0, 3}};
+    const FrameArray<Vector3> normals{{0, 0, 0},       {0, 0, 0},        {0, 0, 0},         {0, 0, 0},
+                                      {0, 0, 2500},    {0, 0, 2500},     {0, 0, 2500},      {0, 0, 2500},
+                                      {7500, 7500, 0}, {7500, -7500, 0}, {-7500, -7500, 0}, {-7500, 7500, 0}};
+    QCOMPARE(s.Vertices, vertices);
+    QCOMPARE(s.Faces, faces);
+    QCOMPARE(s.Normals, normals);
   }
 
   void ringVertexRounding_data() {
@@ -179,68 +182,32 @@ class PrismMeshTest : public QObject {
     QCOMPARE(s.Vertices, Prism(4, 50, 150).Vertices);
   }
 
-  // Refused before anything is touched, also with the memory bound forced
-  // high: no side count whose 3n faces overflow 32-bit indices is built.
-  void refusesMeshThatCannotFit_data() {
-    QTest::addColumn<std::int32_t>("limit");
+  // Refused before anything is allocated: below three sides, over the
+  // limit given, and, whatever the limit, any count whose 3n faces overflow
+  // 32-bit indices.
+  void sideCountCheck_data() {
     QTest::addColumn<std::int32_t>("sides");
-    QTest::newRow("over the memory limit") << 1000 << 1001;
-    QTest::newRow("limit forced high") << std::int32_t{2147483647} << kMaxIndexableSides + 1;
-    QTest::newRow("largest int32") << kMaxIndexableSides << std::int32_t{2147483647};
+    QTest::addColumn<std::int32_t>("limit");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("at the limit") << 1000 << 1000 << "accepted";
+    QTest::newRow("over the limit") << 1001 << 1000 << "memory";
+    QTest::newRow("limit forced high") << kMaxIndexableSides + 1 << std::int32_t{2147483647} << "memory";
+    QTest::newRow("largest int32") << std::int32_t{2147483647} << kMaxIndexableSides << "memory";
+    QTest::newRow("three sides") << 3 << kMaxIndexableSides << "accepted";
+    QTest::newRow("two sides") << 2 << kMaxIndexableSides << "argument";
   }
-  void refusesMeshThatCannotFit() {
-    QFETCH(std::int32_t, limit);
+  void sideCountCheck() {
     QFETCH(std::int32_t, sides);
+    QFETCH(std::int32_t, limit);
+    QFETCH(QString, outcome);
+    QCOMPARE(CheckOutcome(sides, limit), outcome);
+  }
+
+  void buildLeavesTheArraysAloneWhenRefused() {
     PrismState s = Prism(4, 50, 150);
-    s.SideLimit = limit;
-    s.SideCount = sides;
+    s.SideCount = kMaxIndexableSides + 1;
     QVERIFY_THROWS_EXCEPTION(OutOfMemoryError, BuildPrism(s));
-    QCOMPARE(s.Vertices.size(), std::size_t(10));  // nothing was touched
-  }
-
-  void buildsUpToTheLimit() {
-    PrismState s;
-    s.Radius = 50;
-    s.PrismHeight = 150;
-    s.SideCount = s.SideLimit = 1000;
-    BuildPrism(s);
-    QCOMPARE(s.Faces.size(), std::size_t(3000));
-  }
-
-  // The bound, from the bytes the process may still take and the sides its
-  // arrays hold already.
-  void sideCountBound_data() {
-    QTest::addColumn<quint64>("headroom");
-    QTest::addColumn<qint64>("held");
-    QTest::addColumn<std::int32_t>("expected");
-    // A frame holds the 489 x 481 picture (940 836 bytes), 28 bytes a vertex
-    // (a point and its projection) and 40 a face (its indices and normal):
-    // 1 116 892 bytes for 1000 sides. A quarter of the headroom stays free,
-    // so this leaves room for exactly that.
-    const quint64 for1000 = 1489192;
-    QTest::newRow("no limit at all") << quint64{kNoLimit} << qint64{0} << kMaxIndexableSides;
-    QTest::newRow("no limit, arrays held") << quint64{kNoLimit} << qint64{kMaxIndexableSides} << kMaxIndexableSides;
-    QTest::newRow("nothing left") << quint64{0} << qint64{0} << 0;
-    QTest::newRow("not even the picture") << quint64{940892} << qint64{0} << 0;  // two centre vertices and the picture
-    QTest::newRow("room for 1000") << for1000 << qint64{0} << 1000;
-    QTest::newRow("smaller arrays held grow") << for1000 << qint64{500} << 1000;
-    QTest::newRow("larger arrays held are reused") << for1000 << qint64{1500} << 1500;
-  }
-  void sideCountBound() {
-    QFETCH(quint64, headroom);
-    QFETCH(qint64, held);
-    QFETCH(std::int32_t, expected);
-    QCOMPARE(MaxSideCount(headroom, held), expected);
-  }
-
-  void heldSidesFollowTheSmallestArray() {
-    PrismState s;
-    s.Vertices.reserve(2002);
-    s.Projected.reserve(2002);
-    s.Faces.reserve(3000);
-    s.Normals.reserve(1500);
-    QCOMPARE(HeldSides(s), std::int64_t{500});
-    QCOMPARE(HeldSides(PrismState{}), std::int64_t{0});
+    QCOMPARE(s.Vertices.size(), std::size_t(10));
   }
 };
 

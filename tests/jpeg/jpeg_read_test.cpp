@@ -10,6 +10,10 @@
 #include <QByteArray>
 #include <QTest>
 
+#include <cstdio>  // libjpeg's header needs FILE
+#include <cstdlib>
+#include <jpeglib.h>
+
 #include "jpeg_read.h"
 #include "jpeg_write.h"
 
@@ -31,6 +35,59 @@ RgbImage Ramp() {
     }
   }
   return image;
+}
+
+// A progressive stream of the picture, coded with the given scans straight
+// through libjpeg (our writer makes baseline streams only).
+QByteArray EncodedWithScans(const RgbImage& image, const std::vector<jpeg_scan_info>& scans) {
+  jpeg_compress_struct cinfo{};
+  jpeg_error_mgr errors{};
+  cinfo.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = static_cast<JDIMENSION>(image.width);
+  cinfo.image_height = static_cast<JDIMENSION>(image.height);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  cinfo.scan_info = scans.data();
+  cinfo.num_scans = static_cast<int>(scans.size());
+  jpeg_start_compress(&cinfo, TRUE);
+  const std::size_t stride = std::size_t{cinfo.image_width} * 3;
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW row = const_cast<JSAMPLE*>(image.pixels.data()) + stride * cinfo.next_scanline;
+    jpeg_write_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+  std::free(buffer);
+  return bytes;
+}
+
+// A valid progressive script of 1 + 189 scans: the DC of all components,
+// then each AC coefficient of each component on its own; with refine, each
+// of those once more for its last bit: 2 + 378 scans.
+std::vector<jpeg_scan_info> CoefficientScans(bool refine) {
+  const int low = refine ? 1 : 0;
+  std::vector<jpeg_scan_info> scans{{3, {0, 1, 2, 0}, 0, 0, 0, low}};
+  for (int component = 0; component < 3; ++component)
+    for (int k = 1; k < 64; ++k) scans.push_back({1, {component, 0, 0, 0}, k, k, 0, low});
+  if (refine) {
+    scans.push_back({3, {0, 1, 2, 0}, 0, 0, 1, 0});
+    for (int component = 0; component < 3; ++component)
+      for (int k = 1; k < 64; ++k) scans.push_back({1, {component, 0, 0, 0}, k, k, 1, 0});
+  }
+  return scans;
+}
+
+// The largest difference of any channel between two pictures of one size.
+int LargestError(const RgbImage& a, const RgbImage& b) {
+  int worst = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) worst = std::max(worst, std::abs(int{a.pixels[i]} - int{b.pixels[i]}));
+  return worst;
 }
 
 QByteArray Encoded(const RgbImage& image) {
@@ -103,11 +160,67 @@ class JpegReadTest : public QObject {
     QCOMPARE(image->width, kWidth);
     QCOMPARE(image->height, kHeight);
     QCOMPARE(image->pixels.size(), ramp.pixels.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < ramp.pixels.size(); ++i) {
-      worst = std::max(worst, std::abs(int{image->pixels[i]} - int{ramp.pixels[i]}));
-    }
+    const int worst = LargestError(*image, ramp);
     QVERIFY2(worst <= 12, qPrintable(QStringLiteral("largest channel error %1").arg(worst)));
+  }
+
+  // Progressive streams are read (they are not baseline), up to the scan
+  // limit; one with more scans is refused before it costs a pass for each.
+  void progressiveStreams_data() {
+    QTest::addColumn<bool>("refine");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("190 scans") << false << true;
+    QTest::newRow("380 scans") << true << false;
+  }
+  void progressiveStreams() {
+    QFETCH(bool, refine);
+    QFETCH(bool, readable);
+    const std::vector<jpeg_scan_info> scans = CoefficientScans(refine);
+    QCOMPARE(static_cast<int>(scans.size()) <= kMaxScans, readable);
+    const RgbImage ramp = Ramp();
+    const QByteArray jpeg = EncodedWithScans(ramp, scans);
+    const HeaderResult header = ReadJpegHeader(Bytes(jpeg));
+    QVERIFY(std::holds_alternative<JpegHeader>(header));
+    QVERIFY(!std::get<JpegHeader>(header).baseline);
+    const DecodeResult decoded = DecodeJpeg(Bytes(jpeg));
+    if (!readable) {
+      const auto* error = std::get_if<JpegError>(&decoded);
+      QVERIFY(error);
+      QCOMPARE(QString::fromStdString(error->message), QStringLiteral("Too many scans in a progressive JPEG stream"));
+      return;
+    }
+    const auto* image = std::get_if<RgbImage>(&decoded);
+    QVERIFY(image);
+    QCOMPARE(image->pixels.size(), ramp.pixels.size());
+    QVERIFY(LargestError(*image, ramp) <= 12);
+  }
+
+  // The writer takes only a whole picture at a quality it knows.
+  void badPicturesAreNotEncoded_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("pixelBytes");
+    QTest::addColumn<int>("quality");
+    QTest::newRow("zero width") << 0 << 4 << 0 << 90;
+    QTest::newRow("negative height") << 4 << -4 << 0 << 90;
+    QTest::newRow("a byte short") << 4 << 4 << 47 << 90;
+    QTest::newRow("a byte over") << 4 << 4 << 49 << 90;
+    QTest::newRow("quality 0") << 4 << 4 << 48 << 0;
+    QTest::newRow("quality 101") << 4 << 4 << 48 << 101;
+  }
+  void badPicturesAreNotEncoded() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, pixelBytes);
+    QFETCH(int, quality);
+    const RgbImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(pixelBytes), 128)};
+    const EncodeResult result = EncodeJpeg(image, quality);
+    const auto* error = std::get_if<JpegError>(&result);
+    QVERIFY(error);
+    QVERIFY(!error->message.empty());
+    // The same picture made whole at a quality it knows is encoded.
+    const RgbImage whole{4, 4, std::vector<std::uint8_t>(48, 128)};
+    QVERIFY(std::holds_alternative<std::vector<std::uint8_t>>(EncodeJpeg(whole, 90)));
   }
 
   void encodingIsReproducible() { QCOMPARE(Encoded(Ramp()), Encoded(Ramp())); }

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "canvas.h"
 #include "palette_picture.h"
 
 using namespace tolmek;

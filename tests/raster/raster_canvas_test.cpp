@@ -206,8 +206,9 @@ class RasterCanvasTest : public QObject {
 
   // Polygons left out because they add nothing to the one before (its
   // repeats, and spokes along its outline) change no pixel: the same polygons
-  // painted each in full (an empty rectangle in between makes the canvas
-  // forget the last one) give the same picture.
+  // painted each in full give the same picture. In full: a polygon in a pen
+  // colour of its own, off the surface, goes before each, and one with
+  // another pen than the last is always painted.
   void leftOutPolygonsChangeNothing_data() {
     QTest::addColumn<int>("penWidth");
     QTest::addColumn<qint64>("spread");
@@ -224,6 +225,8 @@ class RasterCanvasTest : public QObject {
     std::uniform_int_distribution<qint64> x(-4, kWidth + 4), y(-4, kHeight + 4), far(-spread, spread);
     std::uniform_int_distribution<int> count(1, 5), choice(0, 9);
     RasterCanvas skipping(kWidth, kHeight), full(kWidth, kHeight);
+    const Corners kOffSurface{{-100, -100}, {-90, -100}, {-90, -90}};
+    constexpr Colour kSpacer = MakeColour(1, 2, 3);
     const Colour pens[] = {kPen, kPen, kPen, kFill};
     for (int i = 0; i < 4000; ++i) {
       Corners last(static_cast<std::size_t>(count(random)) + 1);
@@ -243,9 +246,9 @@ class RasterCanvasTest : public QObject {
       for (CanvasPoint& p : next) p = pool[random() % pool.size()];
       const Colour nextPen = pens[random() % 4];
       for (RasterCanvas* canvas : {&skipping, &full}) {
-        if (canvas == &full) canvas->FillRect(0, 0, 0, 0, kWhite);
+        if (canvas == &full) canvas->Polygon(kOffSurface, kSpacer, kSpacer, penWidth);
         canvas->Polygon(last, kFill, kPen, penWidth);
-        if (canvas == &full) canvas->FillRect(0, 0, 0, 0, kWhite);
+        if (canvas == &full) canvas->Polygon(kOffSurface, kSpacer, kSpacer, penWidth);
         canvas->Polygon(next, kWhite, nextPen, penWidth);
       }
       if (i % 64 == 0) {

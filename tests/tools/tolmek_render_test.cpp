@@ -1,5 +1,7 @@
 // The headless renderer as a user runs it: its output, its exit codes, its PNG.
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,6 +11,11 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <csignal>
+#include <optional>
+#include <utility>
+
+#include "messages.h"
 
 namespace {
 
@@ -65,9 +72,9 @@ class TolmekRenderTest : public QObject {
   void correctionsArePrinted() {
     const Run run = Render({"--radius", "19", "--sides", "3"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(LinesStarting(run.out, "message: "),
-             QStringList({"message: Polomer musi byt vetcsi ako 20, polomer je nastaveny na 20",
-                          "message: Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4"}));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(LinesStarting(run.err, "message: "),
+             QStringList({QStringLiteral("message: ") + messages::kRadius, QStringLiteral("message: ") + messages::kSides}));
   }
 
   // Under a real address-space limit of 1 GB: meshes that cannot fit are
@@ -75,9 +82,10 @@ class TolmekRenderTest : public QObject {
   void addressSpaceLimit_data() {
     QTest::addColumn<QString>("sides");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("out");
-    QTest::newRow("22727272") << "22727272" << 2 << "error: Out of memory\n";
-    QTest::newRow("71806545") << "71806545" << 2 << "error: Out of memory\n";
+    QTest::addColumn<QString>("err");
+    const QString refused = QStringLiteral("error: %1\n").arg(messages::kOutOfMemory);
+    QTest::newRow("22727272") << "22727272" << 2 << refused;
+    QTest::newRow("71806545") << "71806545" << 2 << refused;
     QTest::newRow("200000") << "200000" << 0 << "";
   }
   void addressSpaceLimit() {
@@ -86,11 +94,11 @@ class TolmekRenderTest : public QObject {
 #endif
     QFETCH(QString, sides);
     QFETCH(int, exitCode);
-    QFETCH(QString, out);
+    QFETCH(QString, err);
     QTemporaryDir folder;
     const QString png = folder.filePath("prism.png");
     const Run run = Render({"--sides", sides, "--png", png}, 1000000000);
-    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(QImage(png).isNull(), exitCode != 0);
   }
@@ -98,35 +106,99 @@ class TolmekRenderTest : public QObject {
   void conversionErrorStopsWithStatusTwo() {
     const Run run = Render({"--angle-step", "0", "--height", "abc", "--dump"});
     QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.out, QStringLiteral("message: Uhol otacania musi byt vetcsi ako 0, uhol bol nastaveny na 1\n"
-                                     "error: 'abc' is not a valid integer value\n"));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, QStringLiteral("message: %1\nerror: 'abc' is not a valid integer value\n").arg(messages::kAngleLow));
   }
 
+  // The version set once, in project() of the top CMakeLists.txt.
   void versionIsTheProjectVersion() {
+    QFile project(QStringLiteral(TOLMEK_SOURCE_DIR "/CMakeLists.txt"));
+    QVERIFY(project.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch set =
+        QRegularExpression(QStringLiteral("project\\(Tolmek VERSION ([0-9.]+)")).match(QString::fromUtf8(project.readAll()));
+    QVERIFY(set.hasMatch());
     const Run run = Render({"--version"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QStringLiteral("tolmek-render " TOLMEK_VERSION "\n"));
-    QVERIFY(QStringLiteral(TOLMEK_VERSION).contains(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+"))));
+    QCOMPARE(run.out, "tolmek-render " + set.captured(1) + "\n");
   }
 
   void badOptions_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("unknown flag") << QStringList{"--colour", "red"};
-    QTest::newRow("missing value") << QStringList{"--radius"};
-    QTest::newRow("pen 0") << QStringList{"--pen", "0"};
-    QTest::newRow("pen 7") << QStringList{"--pen", "7"};
-    QTest::newRow("short colour") << QStringList{"--fill", "FFF"};
-    QTest::newRow("not hex") << QStringList{"--fill", "GG0000"};
-    QTest::newRow("azimuth not a number") << QStringList{"--azimuth", "north"};
-    QTest::newRow("unknown rotation") << QStringList{"--rotation", "diagonal"};
-    QTest::newRow("negative frames") << QStringList{"--frames", "-1"};
+    QTest::addColumn<QString>("says");
+    QTest::newRow("unknown flag") << QStringList{"--colour", "red"} << "unknown option --colour";
+    QTest::newRow("unknown flag last") << QStringList{"--dump", "--colour"} << "unknown option --colour";
+    QTest::newRow("missing value") << QStringList{"--radius"} << "--radius needs a value";
+    QTest::newRow("pen 0") << QStringList{"--pen", "0"} << "";
+    QTest::newRow("pen 7") << QStringList{"--pen", "7"} << "";
+    QTest::newRow("short colour") << QStringList{"--fill", "FFF"} << "";
+    QTest::newRow("not hex") << QStringList{"--fill", "GG0000"} << "";
+    QTest::newRow("azimuth not a number") << QStringList{"--azimuth", "north"} << "";
+    QTest::newRow("unknown rotation") << QStringList{"--rotation", "diagonal"} << "";
+    QTest::newRow("negative frames") << QStringList{"--frames", "-1"} << "";
   }
   void badOptions() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
     const Run run = Render(arguments);
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    if (!says.isEmpty()) QCOMPARE(run.err, "tolmek-render: " + says + "\n");
+  }
+
+  // A write that fails is an error (status 2, the reason on standard error),
+  // and leaves no file, not even part of one: a file already there stays as
+  // it was.
+  void failedWritesAreReported_data() {
+    QTest::addColumn<QString>("target");  // @ stands for a fresh folder
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("full device") << "/dev/full" << QStringList{"--png", "/dev/full"}
+                                 << "error: cannot write /dev/full: No space left on device\n";
+    QTest::newRow("a folder") << "@" << QStringList{"--png", "@"} << "error: cannot write @: ";
+    QTest::newRow("file size limit") << "@/prism.png" << QStringList{"--png", "@/prism.png"}
+                                     << "error: cannot write @/prism.png: ";
+    QTest::newRow("dump to a full device") << "" << QStringList{"--dump"}
+                                           << "error: cannot write standard output: No space left on device\n";
+  }
+  void failedWritesAreReported() {
+    QFETCH(QString, target);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    for (QString* text : {&target, &says}) text->replace(QLatin1Char('@'), folder.path());
+    for (QString& argument : arguments) argument.replace(QLatin1Char('@'), folder.path());
+    const QByteArray before = "what was there before";
+    if (target.endsWith(QLatin1String(".png"))) {
+      QFile old(target);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write(before);
+    }
+    QProcess process;
+    if (target.endsWith(QLatin1String(".png"))) {
+      // Writing stops at 100 bytes, as on a full disk.
+      process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+      });
+    }
+    if (target.isEmpty()) process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(TOLMEK_RENDER_PATH), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.startsWith(says) && err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1,
+             qPrintable(err));
+    const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (target.endsWith(QLatin1String(".png"))) {
+      QCOMPARE(left, QStringList{"prism.png"});
+      QFile old(target);
+      QVERIFY(old.open(QIODevice::ReadOnly));
+      QCOMPARE(old.readAll(), before);
+    } else {
+      QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+    }
   }
 
   void pngIsTheDrawingArea() {
@@ -143,7 +215,8 @@ class TolmekRenderTest : public QObject {
 
   // Whole prisms, pixel for pixel as the pixel oracle paints their polygons:
   // FNV-1a (64 bits) over the RGB bytes, row by row, of the oracle's picture
-  // (`oracle.py tolmek-render --case OPTIONS --keep DIR`, hashing DIR/gdi_1.png).
+  // (`oracle.py tolmek-render --case OPTIONS --keep DIR`, hashing DIR/gdi_1.png),
+  // here and for every case of the oracle's list.
   void prismMatchesOraclePicture_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<quint64>("checksum");
@@ -152,6 +225,23 @@ class TolmekRenderTest : public QObject {
     QTest::newRow("seven sides, pen 3")
         << QStringList{"--sides", "7", "--radius", "120", "--elevation", "50", "--fill", "8080FF", "--pen", "3"}
         << quint64{0xd28b93de53fc0e72};
+    QFile cases(QStringLiteral(TOLMEK_ORACLE_CASES));
+    QVERIFY(cases.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::optional<quint64> checksum;
+    int count = 0;
+    while (!cases.atEnd()) {
+      const QString line = QString::fromUtf8(cases.readLine()).trimmed();
+      if (line.startsWith(QLatin1String("# pixels "))) {
+        bool ok = false;
+        checksum = line.mid(9).toULongLong(&ok, 16);
+        QVERIFY(ok);
+      } else if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
+        QVERIFY2(checksum, qPrintable("no checksum above " + line));
+        QTest::addRow("oracle case %d: %s", ++count, qPrintable(line))
+            << line.split(QLatin1Char(' '), Qt::SkipEmptyParts) << *std::exchange(checksum, std::nullopt);
+      }
+    }
+    QVERIFY(count > 0);
   }
   void prismMatchesOraclePicture() {
     QFETCH(QStringList, options);

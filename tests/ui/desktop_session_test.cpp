@@ -1,11 +1,15 @@
 // The windows on a real X server (run under Xvfb): what the window manager
-// reads as their titles, and the boxes as the desktop's theme draws them.
+// reads as their titles, owner and icons, the keyboard between them, and the
+// boxes as the desktop's theme draws them.
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+
+#include <map>
 
 #include "Unit4.h"
 #include "form_driver.h"
@@ -28,6 +32,50 @@ QString NetWmName(const QString& title) {
   return QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(title);
 }
 
+// A property of the window as xprop prints it, with the given format.
+QString XProperty(const QWidget& window, const QString& property, const QString& format = QString()) {
+  QStringList arguments{QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("-notype")};
+  if (!format.isEmpty()) arguments << QStringLiteral("-f") << property << format;
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), arguments << property);
+  if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0) return QStringLiteral("<xprop failed>");
+  return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+}
+
+// The window that has the X server's keyboard focus, by id.
+QString XInputFocus() {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+  if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) return QStringLiteral("<no focus window>");
+  return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// The icons the window manager finds on the window (_NET_WM_ICON: width,
+// height, then the ARGB pixels, for each size), by width.
+std::map<int, QImage> WindowIcons(const QWidget& window) {
+  const QString text = XProperty(window, QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"));
+  const QStringList words = text.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  std::map<int, QImage> icons;
+  for (qsizetype at = 0; at + 1 < words.size();) {
+    const int width = words[at].toInt(), height = words[at + 1].toInt();
+    at += 2;
+    if (width <= 0 || height <= 0 || at + qsizetype(width) * height > words.size()) break;
+    QImage icon(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) icon.setPixel(x, y, words[at++].toUInt());
+    icons[width] = icon;
+  }
+  return icons;
+}
+
+// The program's two windows as it makes them: the About window owned by the
+// main window.
+struct ProgramWindows {
+  TForm1 form1;
+  TForm4* form4 = new TForm4(&form1);
+  ProgramWindows() { form1.SetAboutWindow(form4); }
+};
+
 }  // namespace
 
 class DesktopSessionTest : public QObject {
@@ -47,6 +95,75 @@ class DesktopSessionTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form4));
     QCOMPARE(WindowManagerTitle(form1), NetWmName(QStringLiteral("Tolmek")));
     QCOMPARE(WindowManagerTitle(form4), NetWmName(QStringLiteral("O programe...")));
+  }
+
+  // The About window belongs to the main window: the window manager keeps
+  // it above its owner and out of the task bar.
+  void aboutIsTransientForTheMainWindow() {
+    ProgramWindows windows;
+    windows.form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1));
+    windows.form1.Oprograme1->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.form4));
+    QCOMPARE(XProperty(*windows.form4, QStringLiteral("WM_TRANSIENT_FOR")),
+             QStringLiteral("WM_TRANSIENT_FOR: window id # 0x%1").arg(windows.form1.winId(), 0, 16));
+  }
+
+  // Shown, the main window takes the keyboard, as a window manager would give
+  // it: with none here, keys would go to whatever lies under the pointer.
+  void mainWindowTakesTheKeyboardWhenShown() {
+    TForm1 form;
+    form.show();
+    QTRY_COMPARE(XInputFocus(), QString::number(form.winId()));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+  }
+
+  // Escape closes the About window and the keyboard goes back to the main
+  // window; with no window manager here, only the program can see to it.
+  void escapeClosesAboutAndTheMainWindowHasTheKeyboard() {
+    ProgramWindows windows;
+    windows.form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&windows.form1));
+    windows.form1.Oprograme1->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(windows.form4));
+
+    QTRY_COMPARE(XInputFocus(), QString::number(windows.form4->winId()));
+
+    QTest::keyClick(windows.form4, Qt::Key_Escape);
+    QVERIFY(!windows.form4->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&windows.form1));
+    QTRY_COMPARE(XInputFocus(), QString::number(windows.form1.winId()));
+
+    windows.form1.Oprograme1->trigger();  // the same window comes back
+    QVERIFY(QTest::qWaitForWindowActive(windows.form4));
+  }
+
+  // Both windows carry the program's icon, the package's drawing of a prism:
+  // its three faces' colours inside them, clear round it.
+  void windowsCarryTheIcon_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("Form1") << false;
+    QTest::newRow("Form4") << true;
+  }
+  void windowsCarryTheIcon() {
+    QFETCH(bool, about);
+    ProgramWindows windows;
+    windows.form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1));
+    if (about) {
+      windows.form1.Oprograme1->trigger();
+      QVERIFY(QTest::qWaitForWindowExposed(windows.form4));
+    }
+    const auto icons = WindowIcons(about ? static_cast<QWidget&>(*windows.form4) : windows.form1);
+    QVERIFY(icons.count(32));
+    QVERIFY(icons.count(64));
+    const QImage& icon = icons.at(64);
+    QCOMPARE(icon.size(), QSize(64, 64));
+    QCOMPARE(icon.pixel(40, 10), qRgb(0x20, 0x60, 0xc0));  // top
+    QCOMPARE(icon.pixel(18, 40), qRgb(0x18, 0x4a, 0x96));  // left side
+    QCOMPARE(icon.pixel(44, 40), qRgb(0x10, 0x36, 0x70));  // right side
+    QCOMPARE(qAlpha(icon.pixel(1, 1)), 0);
+    QCOMPARE(qAlpha(icon.pixel(62, 62)), 0);
   }
 
   // Both kinds of box: the corrections' message box and the error box.

@@ -11,6 +11,7 @@
 #include "colour.h"
 #include "main_window.h"
 #include "form_driver.h"
+#include "messages.h"
 #include "modal_box_closer.h"
 #include "picture_box.h"
 #include "prism_mesh.h"
@@ -20,13 +21,13 @@ using namespace tolmek;
 
 namespace {
 
-const QString kAngleLow = "Uhol otacania musi byt vetcsi ako 0, uhol bol nastaveny na 1";
-const QString kAngleHigh = "Uhol otacania musi byt mensi ako 361, uhol bol nastaveny na 360";
-const QString kInterval = "Rychlost otacania musi byt vetcsia ako 10, rychlost bola nastavena na 10";
-const QString kRadius = "Polomer musi byt vetcsi ako 20, polomer je nastaveny na 20";
-const QString kSides = "Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4";
-const QString kHeight = "Vyska musi byt vetcsia ako 150, vyska je nastaveny na 150";
-const QString kOutOfMemory = "Out of memory.";
+const QString kAngleLow = messages::kAngleLow;
+const QString kAngleHigh = messages::kAngleHigh;
+const QString kInterval = messages::kInterval;
+const QString kRadius = messages::kRadius;
+const QString kSides = messages::kSides;
+const QString kHeight = messages::kHeight;
+const QString kOutOfMemory = QString(messages::kOutOfMemory) + ".";
 
 }  // namespace
 
@@ -65,28 +66,28 @@ class ExtremesTest : public QObject {
     ModalBoxCloser closer;
     form.Button1->click();
     QVERIFY(closer.Boxes().empty());
-    QVERIFY(form.State().DrawScale < 1e-6);
+    QVERIFY(form.Frames().Model().DrawScale < 1e-6);
     QVERIFY(PaintedPixels(form) > 10000);
-    QCOMPARE(form.State().Projected[8].u, std::int64_t{244});  // the axis stays on the area's centre
+    QCOMPARE(form.Frames().Model().Projected[8].u, std::int64_t{244});  // the axis stays on the area's centre
     QCOMPARE(form.Image1->Canvas().Pixel(300, 300), kBlack);
   }
 
   void meshTooLargeIsRefusedAndTheNextPressDraws() {
     TForm1 form;
     form.Button1->click();  // a prism on screen
-    const auto before = form.State().Projected;
+    const auto before = form.Frames().Model().Projected;
     const int paintedBefore = PaintedPixels(form);
     Type(form, {"1", "10", "50", QString::number(tolmek::kMaxIndexableSides + 1LL), "150"});
     ModalBoxCloser closer;
     form.Button1->click();
     QCOMPARE(closer.Texts(), QStringList{kOutOfMemory});
     QCOMPARE(closer.Boxes()[0].icon, QMessageBox::Critical);
-    QCOMPARE(form.State().Projected, before);
+    QCOMPARE(form.Frames().Model().Projected, before);
     QCOMPARE(PaintedPixels(form), paintedBefore);
     Type(form, {"1", "10", "60", "6", "200"});
     form.Button1->click();
     QCOMPARE(closer.Boxes().size(), std::size_t(1));
-    QCOMPARE(form.State().Vertices.size(), std::size_t(14));
+    QCOMPARE(form.Frames().Model().Vertices.size(), std::size_t(14));
   }
 
   // During a rotation every tick fails the same way: its box is shown once
@@ -101,9 +102,9 @@ class ExtremesTest : public QObject {
     int ticksWhileOpen = 0;
     int mostBoxesOpen = 0;
     ModalBoxCloser closer([&] {
-      const std::int32_t counter = form.State().ElevationTick;
+      const std::int32_t counter = form.Inputs().ElevationTick;
       for (int i = 0; i < 5; ++i) emit form.Timer1->tick();  // more failing ticks while it is open
-      ticksWhileOpen += form.State().ElevationTick - counter;
+      ticksWhileOpen += form.Inputs().ElevationTick - counter;
       QTest::qWait(50);
       int open = 0;
       for (QWidget* w : QApplication::topLevelWidgets()) open += w->isVisible() && qobject_cast<QMessageBox*>(w);
@@ -111,13 +112,13 @@ class ExtremesTest : public QObject {
     });
     form.Button1->click();
     QCOMPARE(closer.Texts(), QStringList{kOutOfMemory});
-    const std::int32_t counter = form.State().ElevationTick;
+    const std::int32_t counter = form.Inputs().ElevationTick;
     for (int i = 0; i < 5; ++i) {
       emit form.Timer1->tick();
       QTest::qWait(20);
     }
     QCOMPARE(closer.Boxes().size(), std::size_t(1));
-    QCOMPARE(form.State().ElevationTick, counter + 5);
+    QCOMPARE(form.Inputs().ElevationTick, counter + 5);
     QCOMPARE(ticksWhileOpen, 5);
     QCOMPARE(mostBoxesOpen, 1);
     QVERIFY(form.Timer1->Enabled());

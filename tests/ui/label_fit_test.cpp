@@ -1,8 +1,10 @@
 // Every label of both windows shows its whole text, in the Tahoma-compatible
-// face, from the corner the form gives it.
+// face, from the corner the form gives it, in a box as high as the form's and
+// with the text standing where the original platform put it.
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -58,7 +60,50 @@ class LabelFitTest : public QObject {
     QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
   }
 
-  // No label is left out of the table above.
+  // The box is as high as the form's table gives it, the font's Windows
+  // ascent plus descent, and the text's baseline lies that ascent below the
+  // top: the first letter's ink (a capital or a digit, nothing below the
+  // line) ends on the row above it.
+  void labelLineAsTheFormHasIt_data() {
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("baseline");
+    for (const char* name : {"Label1", "Label6", "Label7", "Label2", "Label3", "Label9", "Label4", "Label5"})
+      QTest::addRow("Form1 %s", name) << false << QString::fromLatin1(name) << 13 << 11;
+    QTest::newRow("Form4 Label1, 15 px") << true << "Label1" << 18 << 15;
+    QTest::newRow("Form4 Label2, 28 px") << true << "Label2" << 34 << 28;
+    QTest::newRow("Form4 Label3, cell of 16 px, bold") << true << "Label3" << 16 << 13;
+    QTest::newRow("Form4 Label4, the window's font") << true << "Label4" << 13 << 11;
+  }
+  void labelLineAsTheFormHasIt() {
+    QFETCH(bool, about);
+    QFETCH(QString, name);
+    QFETCH(int, height);
+    QFETCH(int, baseline);
+    TForm1 form1;
+    TForm4 form4;
+    QWidget& window = about ? static_cast<QWidget&>(form4) : form1;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* label = window.findChild<QLabel*>(name);
+    QVERIFY(label);
+    QCOMPARE(label->height(), height);
+
+    const QImage shown = label->grab().toImage();
+    const int firstLetter = QFontMetrics(label->font()).horizontalAdvance(label->text().left(1));
+    int inkTop = -1, inkBottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < firstLetter; ++x)
+        if (qGray(shown.pixel(x, y)) < 128) {
+          if (inkTop < 0) inkTop = y;
+          inkBottom = y;
+        }
+    QVERIFY2(inkTop >= 0, "no ink");
+    QCOMPARE(inkBottom + 1, baseline);
+  }
+
+  // No label is left out of the tables above.
   void everyLabelIsMeasured() {
     QCOMPARE(TForm1().findChildren<QLabel*>().size(), 8);
     QCOMPARE(TForm4().findChildren<QLabel*>().size(), 4);

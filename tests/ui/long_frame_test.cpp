@@ -7,11 +7,16 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 
-#include "draw_prism.h"
+#include "canvas.h"
+#include "frame_maker.h"
 #include "form_driver.h"
+#include "frame_progress_bar.h"
 #include "main_window.h"
+#include "messages.h"
+#include "modal_box_closer.h"
 #include "picture_box.h"
 #include "timer.h"
 #include "view_pipeline.h"
@@ -25,9 +30,8 @@ const QString kManySides = QStringLiteral("300000");
 
 // The picture the pipeline makes at once for the window's inputs and angles.
 std::unique_ptr<Canvas> PictureNow(const TForm1& form) {
-  PrismState state = form.State();
   auto canvas = MakeCanvas(kAreaWidth, kAreaHeight);
-  Recalculate(state, *canvas, FaceStyle{});
+  FrameMaker().Make({form.Inputs(), FaceStyle{}}, *canvas);
   return canvas;
 }
 
@@ -52,10 +56,10 @@ void StartRotationWithManySides(TForm1& form) {
   form.Button1->click();
   form.Button2->click();
   emit form.Timer1->tick();
-  QCOMPARE(form.State().ElevationTick, 31);
+  QCOMPARE(form.Inputs().ElevationTick, 31);
   Type(form, {"1", "1000000", "50", kManySides, "150"});
   form.Button1->click();
-  QVERIFY(form.FrameInProgress());
+  QVERIFY(form.Frames().Busy());
 }
 
 }  // namespace
@@ -80,11 +84,11 @@ class LongFrameTest : public QObject {
     TForm1 form;
     Type(form, {"1", "10", "50", sides, "150"});
     form.Button1->click();
-    QCOMPARE(form.FrameInProgress(), onWorker);
+    QCOMPARE(form.Frames().Busy(), onWorker);
     QCOMPARE(form.Image1->cursor().shape(), onWorker ? Qt::BusyCursor : Qt::ArrowCursor);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
     QCOMPARE(form.Image1->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(form.State().Vertices.size(), 2 * sides.toULongLong() + 2);
+    QCOMPARE(form.Frames().Model().Vertices.size(), 2 * sides.toULongLong() + 2);
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
@@ -96,9 +100,9 @@ class LongFrameTest : public QObject {
     Type(form, {"1", "10", "50", kManySides, "150"});
     form.Button1->click();
     QTest::keyClicks(form.Edit1, "23");
-    QVERIFY(form.FrameInProgress());
+    QVERIFY(form.Frames().Busy());
     QCOMPARE(form.Edit1->text(), QStringLiteral("123"));
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
   }
 
   // Ticks due during a frame do not pile up: one is handled afterwards,
@@ -108,29 +112,42 @@ class LongFrameTest : public QObject {
     StartRotationWithManySides(form);
     if (QTest::currentTestFailed()) return;
     for (int i = 0; i < 5; ++i) emit form.Timer1->tick();
-    QCOMPARE(form.State().ElevationTick, 31);  // held back
-    QTRY_COMPARE_WITH_TIMEOUT(form.State().ElevationTick, 32, kFrameTimeoutMs);
-    QCOMPARE(form.State().ElevationDeg, 31);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
-    QCOMPARE(form.State().ElevationTick, 32);
+    QCOMPARE(form.Inputs().ElevationTick, 31);  // held back
+    QTRY_COMPARE_WITH_TIMEOUT(form.Inputs().ElevationTick, 32, kFrameTimeoutMs);
+    QCOMPARE(form.Inputs().ElevationDeg, 31);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QCOMPARE(form.Inputs().ElevationTick, 32);
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
-  // "Ukonci rotaciu" drops a tick's frame: the picture stays as it was.
+  // "Ukonci rotaciu" drops a tick's frame: the picture stays as it was, and
+  // so do the angles: the tick is undone, a press with the same values draws
+  // the same picture, and the rotation started again goes on from there.
   void stopDropsATicksFrame() {
     TForm1 form;
     StartRotationWithManySides(form);
     if (QTest::currentTestFailed()) return;
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
     const std::vector<std::uint32_t> before = Pixels(form);
+    const ViewAngles angles = form.Inputs();
     emit form.Timer1->tick();
-    QVERIFY(form.FrameInProgress());
+    QVERIFY(form.Frames().Busy());
+    QCOMPARE(form.Inputs().ElevationTick, angles.ElevationTick + 1);
     form.Button3->click();
     emit form.Timer1->tick();  // already on its way when the timer stopped
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
-    QCOMPARE(form.State().ElevationTick, 32);  // the tick was handled, its frame dropped
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
     QCOMPARE(Pixels(form), before);
     QVERIFY(!form.Timer1->Enabled());
+    QCOMPARE(static_cast<const ViewAngles&>(form.Inputs()), angles);
+
+    form.Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QCOMPARE(Pixels(form), before);
+    form.Button2->click();
+    emit form.Timer1->tick();
+    QCOMPARE(form.Inputs().ElevationDeg, angles.ElevationTick);  // the dropped tick's angle, now drawn
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
   // A press during a frame drops it and draws the new inputs.
@@ -138,38 +155,71 @@ class LongFrameTest : public QObject {
     TForm1 form;
     Type(form, {"1", "10", "50", kManySides, "150"});
     form.Button1->click();
-    QVERIFY(form.FrameInProgress());
+    QVERIFY(form.Frames().Busy());
     Type(form, {"1", "10", "120", "6", "300"});
     form.Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
-    QCOMPARE(form.State().Vertices.size(), std::size_t(14));
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QCOMPARE(form.Frames().Model().Vertices.size(), std::size_t(14));
     QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
   }
 
-  // A frame that takes a while shows how far it has got, and hides it after.
-  // "A while" is made nothing here, and the frame one that outlasts the window's
-  // look at its progress on any machine, so the test does not race the clock.
+  // A frame that takes a while shows how far it has got, never going back,
+  // and hides it after. "A while" is made nothing here, and the frame one
+  // that outlasts the window's look at its progress on any machine, so the
+  // test does not race the clock.
   void longFrameShowsItsProgress() {
     TForm1 form;
-    form.SetProgressDelay(0);
+    form.FrameProgress->SetDelay(0);
     Type(form, {"1", "10", "50", "6000000", "150"});
     form.Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.FrameInProgress(),
-                             kFrameTimeoutMs);
-    QVERIFY(form.FrameProgress->isVisibleTo(&form));
-    QVERIFY(form.FrameProgress->value() >= 0 && form.FrameProgress->value() <= 100);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FrameInProgress(), kFrameTimeoutMs);
+    QList<int> shown;
+    QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.Frames().Busy(), kFrameTimeoutMs);
+    while (form.Frames().Busy()) {
+      if (form.FrameProgress->isVisibleTo(&form)) shown << form.FrameProgress->value();
+      QTest::qWait(20);
+    }
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QVERIFY(shown.front() >= 0 && shown.back() <= 100);
     QVERIFY(!form.FrameProgress->isVisibleTo(&form));
   }
 
-  // Closing the window stops the frame in progress; the window can then go.
+  // A press during a frame whose mesh cannot fit is refused with one error
+  // box once the frame has stopped; the picture stays, and a press after it draws.
+  void refusalAfterAFrameShowsOneBox() {
+    TForm1 form;
+    Type(form, {"1", "10", "50", kManySides, "150"});
+    form.Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    const std::vector<std::uint32_t> drawn = Pixels(form);
+    form.Edit2->setText(QStringLiteral("60"));
+    form.Button1->click();
+    QVERIFY(form.Frames().Busy());
+    ModalBoxCloser closer;
+    Type(form, {"1", "10", "50", QString::number(kMaxIndexableSides + 1LL), "150"});
+    form.Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy() && closer.Boxes().size() == 1, kFrameTimeoutMs);
+    QTest::qWait(50);
+    QCOMPARE(closer.Texts(), QStringList{QString(messages::kOutOfMemory) + "."});
+    QCOMPARE(Pixels(form), drawn);
+    Type(form, {"1", "10", "50", "6", "150"});
+    form.Button1->click();
+    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
+    QCOMPARE(closer.Boxes().size(), std::size_t(1));
+  }
+
+  // Closing the window stops the frame in progress: it is never shown, and
+  // the window can then go.
   void closingDuringAFrame() {
     auto* form = new TForm1;
     Type(*form, {"1", "10", "50", "2000000", "150"});
     form->Button1->click();
-    QVERIFY(form->FrameInProgress());
+    QVERIFY(form->Frames().Busy());
+    const std::vector<std::uint32_t> before = Pixels(*form);
     form->close();
-    delete form;  // waits for the worker, which stops at its next check
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Frames().Busy(), kFrameTimeoutMs);
+    QCOMPARE(Pixels(*form), before);
+    delete form;
   }
 };
 

@@ -10,6 +10,7 @@
 #include "colour.h"
 #include "main_window.h"
 #include "form_driver.h"
+#include "messages.h"
 #include "modal_box_closer.h"
 #include "picture_box.h"
 
@@ -33,10 +34,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.Image3->Canvas().Pixel(0, 0), kBlack);
     QCOMPARE(form.Image3->Canvas().Pixel(40, 40), kBlack);
     QVERIFY(form.Memo1->toPlainText().isEmpty());
-    QCOMPARE(form.State().ElevationDeg, 30);
-    QCOMPARE(form.State().ElevationTick, 30);
-    QCOMPARE(form.State().AzimuthDeg, 0);
-    QCOMPARE(form.State().SideCount, 4);
+    QCOMPARE(form.Inputs().ElevationDeg, 30);
+    QCOMPARE(form.Inputs().ElevationTick, 30);
+    QCOMPARE(form.Inputs().AzimuthDeg, 0);
+    QCOMPARE(form.Inputs().SideCount, 4);
   }
 
   // The default texts draw the default prism: black faces, white outlines.
@@ -74,17 +75,14 @@ class MainWindowTest : public QObject {
     ModalBoxCloser closer;
     form.Button1->click();
     QCOMPARE(closer.Texts(),
-             QStringList({"Uhol otacania musi byt vetcsi ako 0, uhol bol nastaveny na 1",
-                          "Rychlost otacania musi byt vetcsia ako 10, rychlost bola nastavena na 10",
-                          "Polomer musi byt vetcsi ako 20, polomer je nastaveny na 20",
-                          "Pocet stran Tolmeka musi byt vetcsi ako 4, pocet stran Tomleka je nastaveny na 4",
-                          "Vyska musi byt vetcsia ako 150, vyska je nastaveny na 150"}));
+             QStringList({messages::kAngleLow, messages::kInterval, messages::kRadius, messages::kSides,
+                          messages::kHeight}));
     for (const SeenBox& box : closer.Boxes()) {
       QCOMPARE(box.icon, QMessageBox::NoIcon);
       QCOMPARE(box.title, QStringLiteral("Tolmek"));
       QVERIFY(!box.okHasIcon);
     }
-    QCOMPARE(form.State().Radius, 20);
+    QCOMPARE(form.Inputs().Radius, 20);
     QCOMPARE(form.Edit2->text(), QStringLiteral("19"));  // the field keeps what was typed
     QVERIFY(PaintedPixels(form) > 0);
     form.Button1->click();  // the same press shows the same messages again
@@ -96,13 +94,12 @@ class MainWindowTest : public QObject {
     Type(form, {"5", "7", "abc", "6", "200"});
     ModalBoxCloser closer;
     form.Button1->click();
-    QCOMPARE(closer.Texts(), QStringList({"Rychlost otacania musi byt vetcsia ako 10, rychlost bola nastavena na 10",
-                                          "'abc' is not a valid integer value."}));
+    QCOMPARE(closer.Texts(), QStringList({messages::kInterval, "'abc' is not a valid integer value."}));
     QCOMPARE(closer.Boxes().back().icon, QMessageBox::Critical);
-    QCOMPARE(form.State().AngleStep, 5);
-    QCOMPARE(form.State().TickInterval, 10);
-    QCOMPARE(form.State().Radius, 0);     // never read successfully
-    QCOMPARE(form.State().SideCount, 4);  // still the start value
+    QCOMPARE(form.Inputs().AngleStep, 5);
+    QCOMPARE(form.Inputs().TickInterval, 10);
+    QCOMPARE(form.Inputs().Radius, 0);     // never read successfully
+    QCOMPARE(form.Inputs().SideCount, 4);  // still the start value
     QVERIFY(!form.Button2->isEnabled());
     QVERIFY(!form.Button4->isEnabled());
     QCOMPARE(PaintedPixels(form), 0);
@@ -162,28 +159,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), form.Edit1);
   }
 
-  void trailingBlankIsAnError() {
-    TForm1 form;
-    Type(form, {"1", "10", "50 "});
-    ModalBoxCloser closer;
-    form.Button1->click();
-    QCOMPARE(closer.Texts(), QStringList({"'50 ' is not a valid integer value."}));
-  }
-
-  // The fields take any length, and an error box shows the whole text, even
-  // one with a NUL character in it.
-  void longTextsAreReadWhole_data() {
+  // A field's text is read whole, whatever its length: a trailing blank is an
+  // error, and an error box shows the whole text, even one with a NUL in it;
+  // one too long for the screen, its start, its end and its length.
+  void textsAreReadWhole_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<std::int32_t>("angleStep");
     const QString zeros(33000, QLatin1Char('0'));
+    QTest::newRow("trailing blank") << "50 " << QStringList{"'50 ' is not a valid integer value."} << 0;
     QTest::newRow("33000 zeros and a 5") << zeros + "5" << QStringList{} << 5;
     QTest::newRow("33000 zeros and a letter")
         << zeros + "a" << QStringList{"'" + zeros + "a' is not a valid integer value."} << 0;
     QTest::newRow("NUL inside") << QString("1") + QChar(0) + "2"
                                 << QStringList{QString("'1") + QChar(0) + "2' is not a valid integer value."} << 0;
   }
-  void longTextsAreReadWhole() {
+  void textsAreReadWhole() {
     QFETCH(QString, text);
     QFETCH(QStringList, boxes);
     QFETCH(std::int32_t, angleStep);
@@ -192,8 +183,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.Edit1->text(), text);
     ModalBoxCloser closer;
     form.Button1->click();
-    QCOMPARE(closer.Texts(), boxes);
-    QCOMPARE(form.State().AngleStep, angleStep);
+    QStringList shown = closer.Texts();
+    QCOMPARE(shown.size(), boxes.size());
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+      if (boxes[i].size() < 1000) {
+        QCOMPARE(shown[i], boxes[i]);
+        continue;
+      }
+      shown[i].remove(QChar(0x200B));  // where the line may break
+      QVERIFY(shown[i].startsWith(boxes[i].left(100)));
+      QVERIFY(shown[i].endsWith(boxes[i].right(40) + QStringLiteral(" (%1 znakov)").arg(boxes[i].size())));
+    }
+    QCOMPARE(form.Inputs().AngleStep, angleStep);
   }
 };
 

@@ -42,8 +42,8 @@ class RotationTest : public QObject {
     TForm1 form;
     form.Edit1->setText(QStringLiteral("5"));
     form.Button1->click();
-    QCOMPARE(Ticks(*form.Timer1, form.State().ElevationDeg, 3), (std::vector<int>{150, 155, 160}));
-    QCOMPARE(Ticks(*form.Timer2, form.State().AzimuthDeg, 3), (std::vector<int>{360, 5, 10}));
+    QCOMPARE(Ticks(*form.Timer1, form.Inputs().ElevationDeg, 3), (std::vector<int>{150, 155, 160}));
+    QCOMPARE(Ticks(*form.Timer2, form.Inputs().AzimuthDeg, 3), (std::vector<int>{360, 5, 10}));
   }
 
   void tickSetsTheTypedInterval() {
@@ -63,10 +63,10 @@ class RotationTest : public QObject {
     TForm1 form;
     form.Button1->click();
     form.Button2->click();
-    QCOMPARE(Ticks(*form.Timer1, form.State().ElevationDeg, 5), (std::vector<int>{30, 31, 32, 33, 34}));
+    QCOMPARE(Ticks(*form.Timer1, form.Inputs().ElevationDeg, 5), (std::vector<int>{30, 31, 32, 33, 34}));
     form.Button3->click();
     form.Button2->click();
-    QCOMPARE(Ticks(*form.Timer1, form.State().ElevationDeg, 1), std::vector<int>{35});
+    QCOMPARE(Ticks(*form.Timer1, form.Inputs().ElevationDeg, 1), std::vector<int>{35});
   }
 
   void pressDuringRotationChangesStepAndKeepsTurning() {
@@ -74,11 +74,11 @@ class RotationTest : public QObject {
     form.Button1->click();
     form.Button2->click();
     form.Button4->click();
-    Ticks(*form.Timer1, form.State().ElevationDeg, 2);  // counter now 32
+    Ticks(*form.Timer1, form.Inputs().ElevationDeg, 2);  // counter now 32
     form.Edit1->setText(QStringLiteral("10"));
     form.Button1->click();
     QCOMPARE(Read(form), (Buttons{true, true, true, true, true}));
-    QCOMPARE(Ticks(*form.Timer1, form.State().ElevationDeg, 1), std::vector<int>{320});
+    QCOMPARE(Ticks(*form.Timer1, form.Inputs().ElevationDeg, 1), std::vector<int>{320});
   }
 
   void buttonStates() {
@@ -100,10 +100,10 @@ class RotationTest : public QObject {
     TForm1 form;
     form.Button1->click();
     form.Button2->click();
-    const std::int32_t counterBefore = form.State().ElevationTick;
+    const std::int32_t counterBefore = form.Inputs().ElevationTick;
     bool tickedWhileOpen = false;
     ModalBoxCloser closer([&] {
-      tickedWhileOpen = QTest::qWaitFor([&] { return form.State().ElevationTick > counterBefore; }, 10000);
+      tickedWhileOpen = QTest::qWaitFor([&] { return form.Inputs().ElevationTick > counterBefore; }, 10000);
     });
     form.Edit1->setText(QStringLiteral("0"));
     form.Button1->click();

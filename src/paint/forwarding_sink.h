@@ -1,14 +1,14 @@
 #pragma once
-// A canvas that passes every call on to another; derive from it to look at or
+// A sink that passes every call on to another; derive from it to look at or
 // change one kind of call and leave the rest as they are.
 
-#include "canvas.h"
+#include "paint_sink.h"
 
 namespace tolmek {
 
-class ForwardingCanvas : public Canvas {
+class ForwardingSink : public PaintSink {
  public:
-  explicit ForwardingCanvas(Canvas& target) : target_(target) {}
+  explicit ForwardingSink(PaintSink& target) : target_(target) {}
 
   int Width() const override { return target_.Width(); }
   int Height() const override { return target_.Height(); }
@@ -20,11 +20,9 @@ class ForwardingCanvas : public Canvas {
                int penWidth) override {
     target_.Polygon(corners, fillColour, penColour, penWidth);
   }
-  Colour Pixel(int x, int y) const override { return target_.Pixel(x, y); }
-  const std::uint32_t* Words() const override { return target_.Words(); }
 
  private:
-  Canvas& target_;
+  PaintSink& target_;
 };
 
 }  // namespace tolmek

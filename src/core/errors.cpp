@@ -1,0 +1,13 @@
+#include "errors.h"
+
+#include <new>
+
+namespace tolmek {
+
+std::string ErrorText(const std::exception& error) {
+  if (const auto* conversion = dynamic_cast<const ConversionError*>(&error)) return conversion->Message();
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return kOutOfMemoryText;
+  return error.what();
+}
+
+}  // namespace tolmek

@@ -1,0 +1,40 @@
+#include "frame_maker.h"
+
+#include "memory_budget.h"
+#include "prism_mesh.h"
+
+namespace tolmek {
+
+namespace {
+
+// Up to this many sides a frame takes a few milliseconds.
+constexpr std::int32_t kQuickSides = 8000;
+
+// Meshes up to this size are allocated without reading the limits first: a
+// failure of so small an allocation is still caught and reported.
+constexpr std::uint64_t kUncheckedMeshBytes = std::uint64_t{1} << 20;
+
+}  // namespace
+
+bool FrameMaker::IsQuick(const FrameRequest& request) const { return request.inputs.SideCount <= kQuickSides; }
+
+void FrameMaker::Check(const FrameRequest& request) const {
+  const MeshInputs& mesh = request.inputs;
+  if (meshBuiltFor_ == mesh) return;
+  // The arrays the maker holds count as reusable, whole or half made; it is
+  // never asked while a frame is being made.
+  const bool large = MeshBytes(mesh.SideCount) > kUncheckedMeshBytes;
+  CheckSideCount(mesh.SideCount, large ? SideLimitNow(model_) : kMaxIndexableSides);
+}
+
+void FrameMaker::Make(const FrameRequest& request, PaintSink& sink, FrameControl* control) {
+  Check(request);
+  const MeshInputs& mesh = request.inputs;
+  const bool keep = meshBuiltFor_ == mesh;
+  static_cast<PrismInputs&>(model_) = request.inputs;
+  if (!keep) meshBuiltFor_.reset();
+  Recalculate(model_, sink, request.style, keep ? Mesh::Keep : Mesh::Build, control);
+  meshBuiltFor_ = mesh;
+}
+
+}  // namespace tolmek

@@ -1,0 +1,41 @@
+#pragma once
+// Makes frames one after another on one model: the mesh is built only when
+// what it is made from has changed, and only when it fits in memory.
+
+#include <cstdint>
+#include <optional>
+
+#include "frame_control.h"
+#include "frame_request.h"
+#include "paint_sink.h"
+#include "prism_state.h"
+
+namespace tolmek {
+
+class FrameMaker {
+ public:
+  // Draws the request on sink: the whole pipeline, with the mesh of the
+  // frame before when it was completed for the same mesh inputs. A mesh to be
+  // built that cannot fit in the memory the process may still take is refused
+  // with OutOfMemoryError before anything is allocated. With a control it may
+  // stop part way (FrameCancelled); the next frame then starts afresh.
+  void Make(const FrameRequest& request, PaintSink& sink, FrameControl* control = nullptr);
+
+  // Throws OutOfMemoryError when the request's mesh has to be built and
+  // cannot fit, as Make would; a caller may ask before it hands the request on.
+  void Check(const FrameRequest& request) const;
+
+  // Whether the request is made in a few milliseconds: few sides to build, or
+  // none and few to project and paint.
+  bool IsQuick(const FrameRequest& request) const;
+
+  // The mesh and view of the last frame made; complete when Make returned.
+  const PrismState& Model() const { return model_; }
+
+ private:
+  PrismState model_;
+  // The inputs the mesh was completed for; empty while it is half made.
+  std::optional<MeshInputs> meshBuiltFor_;
+};
+
+}  // namespace tolmek

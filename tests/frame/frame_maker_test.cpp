@@ -1,0 +1,156 @@
+// Frames one after another: the mesh of the frame before is kept only while
+// nothing it is made from changed, and a frame draws what a fresh maker draws
+// whatever came before it, a stopped frame or a refused one included.
+
+#include <QTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "errors.h"
+#include "frame_maker.h"
+#include "recording_sink.h"
+
+using namespace tolmek;
+
+namespace {
+
+FrameRequest DefaultPrism() {
+  FrameRequest request;
+  request.inputs.Radius = 50;
+  request.inputs.PrismHeight = 150;
+  return request;
+}
+
+// What a maker that never drew before draws for the request.
+std::vector<PaintedPolygon> Fresh(const FrameRequest& request, PrismState* model = nullptr) {
+  FrameMaker maker;
+  RecordingSink sink;
+  maker.Make(request, sink);
+  if (model) *model = maker.Model();
+  return sink.polygons;
+}
+
+void CompareModels(const PrismState& made, const PrismState& fresh) {
+  QVERIFY(made.Vertices == fresh.Vertices);
+  QVERIFY(made.Faces == fresh.Faces);
+  QVERIFY(made.Normals == fresh.Normals);
+  QVERIFY(made.Projected == fresh.Projected);
+  QCOMPARE(made.DrawScale, fresh.DrawScale);
+  QVERIFY(made.ViewDir == fresh.ViewDir);
+}
+
+}  // namespace
+
+class FrameMakerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void frameAfterFrameMatchesAFreshMaker_data() {
+    QTest::addColumn<int>("field");  // index into the mesh inputs below; -1: only the view turns
+    QTest::addColumn<std::int32_t>("value");
+    QTest::newRow("rotation tick") << -1 << 0;
+    QTest::newRow("side count") << 0 << 5;
+    QTest::newRow("radius") << 1 << 51;
+    QTest::newRow("height") << 2 << 151;
+    QTest::newRow("centre x") << 3 << 1;
+    QTest::newRow("centre y") << 4 << -1;
+    QTest::newRow("centre z") << 5 << 1;
+  }
+  void frameAfterFrameMatchesAFreshMaker() {
+    QFETCH(int, field);
+    QFETCH(std::int32_t, value);
+    FrameRequest request = DefaultPrism();
+    FrameMaker maker;
+    RecordingSink first;
+    maker.Make(request, first);
+
+    MeshInputs& mesh = request.inputs;
+    std::int32_t* const inputs[] = {&mesh.SideCount, &mesh.Radius,  &mesh.PrismHeight,
+                                    &mesh.CentreX,   &mesh.CentreY, &mesh.CentreZ};
+    if (field >= 0) *inputs[field] = value;
+    request.inputs.ElevationDeg = 37;
+    request.inputs.AzimuthDeg = 7;
+    RecordingSink next;
+    maker.Make(request, next);
+
+    PrismState fresh;
+    const std::vector<PaintedPolygon> expected = Fresh(request, &fresh);
+    QVERIFY(!expected.empty());
+    QVERIFY(next.polygons == expected);
+    CompareModels(maker.Model(), fresh);
+  }
+
+  // A build that was stopped is not taken for a made mesh: asked again, the
+  // same inputs are built whole.
+  void stoppedBuildIsNotReused() {
+    FrameRequest request = DefaultPrism();
+    request.inputs.SideCount = 40000;
+    FrameMaker maker;
+    RecordingSink sink;
+    maker.Make(request, sink);
+
+    request.inputs.Radius = 60;
+    FrameControl stopped;
+    stopped.Cancel();
+    QVERIFY_THROWS_EXCEPTION(FrameCancelled, maker.Make(request, sink, &stopped));
+    RecordingSink again;
+    maker.Make(request, again);
+    PrismState fresh;
+    QVERIFY(again.polygons == Fresh(request, &fresh));
+    CompareModels(maker.Model(), fresh);
+  }
+
+  // A mesh that cannot be indexed is refused, and the next frame draws.
+  void refusedMeshLeavesTheMakerWorking() {
+    FrameRequest request = DefaultPrism();
+    FrameMaker maker;
+    RecordingSink sink;
+    maker.Make(request, sink);
+    FrameRequest tooLarge = request;
+    tooLarge.inputs.SideCount = kMaxIndexableSides + 1;
+    QVERIFY_THROWS_EXCEPTION(OutOfMemoryError, maker.Make(tooLarge, sink));
+    request.inputs.SideCount = 6;
+    RecordingSink after;
+    maker.Make(request, after);
+    PrismState fresh;
+    QVERIFY(after.polygons == Fresh(request, &fresh));
+    CompareModels(maker.Model(), fresh);
+  }
+
+  // Progress, watched from another thread while a large frame is made, only
+  // goes forward, is seen on the way, and ends at 1, for a frame that builds
+  // its mesh and one that keeps it (points all distinct: no stage is short).
+  void progressOnlyGoesForward() {
+    FrameRequest request = DefaultPrism();
+    request.inputs.SideCount = 3000000;
+    request.inputs.Radius = 1000000;
+    FrameMaker maker;
+    RecordingSink sink;
+    for (const bool build : {true, false}) {
+      request.inputs.ElevationDeg += 10;
+      FrameControl control;
+      std::atomic<bool> done{false};
+      std::vector<double> seen;
+      std::thread watcher([&] {
+        while (!done.load()) {
+          seen.push_back(control.Progress());
+          std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+      });
+      maker.Make(request, sink, &control);
+      done = true;
+      watcher.join();
+      QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+      QCOMPARE(control.Progress(), 1.0);
+      QVERIFY2(std::any_of(seen.begin(), seen.end(), [](double p) { return p > 0 && p < 1; }),
+               build ? "building" : "keeping");
+    }
+  }
+};
+
+QTEST_APPLESS_MAIN(FrameMakerTest)
+#include "frame_maker_test.moc"

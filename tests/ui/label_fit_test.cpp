@@ -12,6 +12,23 @@
 #include "main_window.h"
 #include "program_test_main.h"
 
+namespace {
+
+// Every label of both windows with the corner the form gives it.
+struct LabelAt {
+  bool about;  // in the About window
+  const char* name;
+  QPoint corner;
+};
+const LabelAt kLabels[] = {
+    {false, "Label1", {48, 16}},  {false, "Label6", {56, 48}},  {false, "Label7", {8, 72}},
+    {false, "Label2", {104, 80}}, {false, "Label3", {88, 112}}, {false, "Label9", {80, 144}},
+    {false, "Label4", {8, 344}},  {false, "Label5", {88, 344}}, {true, "Label1", {48, 40}},
+    {true, "Label2", {48, 72}},   {true, "Label3", {48, 120}},  {true, "Label4", {48, 160}},
+};
+
+}  // namespace
+
 class LabelFitTest : public QObject {
   Q_OBJECT
 
@@ -26,17 +43,7 @@ class LabelFitTest : public QObject {
     QTest::addColumn<bool>("about");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("corner");
-    const struct {
-      bool about;
-      const char* name;
-      QPoint corner;
-    } labels[] = {
-        {false, "Label1", {48, 16}},  {false, "Label6", {56, 48}},   {false, "Label7", {8, 72}},
-        {false, "Label2", {104, 80}}, {false, "Label3", {88, 112}},  {false, "Label9", {80, 144}},
-        {false, "Label4", {8, 344}},  {false, "Label5", {88, 344}},  {true, "Label1", {48, 40}},
-        {true, "Label2", {48, 72}},   {true, "Label3", {48, 120}},   {true, "Label4", {48, 160}},
-    };
-    for (const auto& label : labels)
+    for (const LabelAt& label : kLabels)
       QTest::addRow("%s %s", label.about ? "Form4" : "Form1", label.name)
           << label.about << QString::fromLatin1(label.name) << label.corner;
   }
@@ -103,10 +110,20 @@ class LabelFitTest : public QObject {
     QCOMPARE(inkBottom + 1, baseline);
   }
 
-  // No label is left out of the tables above.
+  // Every label of either window is in the table above.
   void everyLabelIsMeasured() {
-    QCOMPARE(TForm1().findChildren<QLabel*>().size(), 8);
-    QCOMPARE(TForm4().findChildren<QLabel*>().size(), 4);
+    TForm1 form1;
+    TForm4 form4;
+    for (const bool about : {false, true}) {
+      const QWidget& window = about ? static_cast<const QWidget&>(form4) : form1;
+      QStringList shown, measured;
+      for (const QLabel* label : window.findChildren<QLabel*>()) shown << label->objectName();
+      for (const LabelAt& label : kLabels)
+        if (label.about == about) measured << QString::fromLatin1(label.name);
+      shown.sort();
+      measured.sort();
+      QCOMPARE(shown, measured);
+    }
   }
 };
 

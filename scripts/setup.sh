@@ -17,6 +17,7 @@ packages=(
   xvfb xauth xdotool imagemagick  # trying the real window without a screen
   x11-utils              # xprop: the window titles the X server holds
   libxcb-damage0-dev     # bench/startup.sh: when a window is first drawn
+  xclip                  # the clipboard as another program reads it
   dpkg-dev               # dpkg-shlibdeps: the package's dependencies
   desktop-file-utils appstream  # validating the desktop entry and metadata
 )

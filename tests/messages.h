@@ -13,5 +13,13 @@ inline constexpr const char* kSides =
 inline constexpr const char* kHeight = "Vyska musi byt vetcsia ako 150, vyska je nastaveny na 150";
 // The error boxes' texts, without the full stop the box adds.
 inline constexpr const char* kOutOfMemory = "Out of memory";
+// A picture not saved: the file's name (%1) and why (%2).
+inline constexpr const char* kSaveFailed = "Obrazok sa nepodarilo ulozit do suboru %1: %2";
+inline constexpr const char* kNotPngOrSvg = "obrazok sa uklada len ako .png alebo .svg";
+
+// The drawing area's context menu, and its question before a file is replaced (%1).
+inline constexpr const char* kCopyPicture = "Kopirovat obrazok";
+inline constexpr const char* kSavePicture = "Ulozit obrazok...";
+inline constexpr const char* kReplaceFile = "Subor %1 uz existuje. Nahradit ho?";
 
 }  // namespace messages

@@ -1,9 +1,7 @@
 // tolmek-render: the window's drawing without the window. Reads the five
 // fields as typed, corrects them as the window does, runs the pipeline and
-// prints the model or writes the drawing area as a PNG.
+// prints the model or writes the drawing area as a PNG or an SVG.
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QString>
 
 #include <cerrno>
@@ -18,11 +16,12 @@
 
 #include "animation.h"
 #include "canvas_image.h"
+#include "drawing_area.h"
 #include "errors.h"
-#include "file_output.h"
 #include "frame_scheduler.h"
 #include "int_conversion.h"
 #include "parameter_input.h"
+#include "picture_files.h"
 #include "view_pipeline.h"
 
 using namespace tolmek;
@@ -33,7 +32,7 @@ constexpr const char* kUsage =
     "usage: tolmek-render [--angle-step TEXT] [--interval TEXT] [--radius TEXT] [--sides TEXT] [--height TEXT]\n"
     "                     [--azimuth DEG] [--elevation DEG] [--fill RRGGBB] [--pen N]\n"
     "                     [--frames K] [--rotation horizontal|vertical|both] [--dump] [--png FILE]\n"
-    "                     [--version]\n"
+    "                     [--svg FILE] [--version]\n"
     "Draws as \"Spracuj udaje\" does at the given view angles, then K ticks of the rotation\n"
     "(default horizontal; both: each tick turns the elevation, then the azimuth), with the\n"
     "tick counters starting where the window's do (elevation 30, azimuth 0).\n"
@@ -49,6 +48,7 @@ struct Options {
   std::vector<Rotation> rotations{Rotation::Horizontal};
   bool dump = false;
   std::optional<std::string> png;
+  std::optional<std::string> svg;
 };
 
 [[noreturn]] void Fail(const std::string& why) {
@@ -101,7 +101,8 @@ Options ParseOptions(int argc, char** argv) {
     }
     static const std::set<std::string> kValueFlags{"--angle-step", "--interval", "--radius", "--sides",
                                                    "--height",     "--azimuth",  "--elevation", "--fill",
-                                                   "--pen",        "--frames",   "--rotation", "--png"};
+                                                   "--pen",        "--frames",   "--rotation", "--png",
+                                                   "--svg"};
     if (!kValueFlags.contains(flag)) Fail("unknown option " + flag);
     if (i + 1 >= argc) Fail(flag + " needs a value");
     const std::string value = argv[++i];
@@ -112,7 +113,8 @@ Options ParseOptions(int argc, char** argv) {
     else if (flag == "--pen") o.style.penWidth = ParseIntOption(flag, value, 1, 6);
     else if (flag == "--frames") o.ticks = ParseIntOption(flag, value, 0, kMax);
     else if (flag == "--rotation") o.rotations = ParseRotations(value);
-    else o.png = value;
+    else if (flag == "--png") o.png = value;
+    else o.svg = value;
   }
   return o;
 }
@@ -144,7 +146,9 @@ struct WriteError {
   std::string what;
 };
 
-void Output(const Options& o, const PrismState& state, const PixelImage& picture) {
+// Writes the last frame made: request is what it was made for, picture its pixels.
+void Output(const Options& o, FrameScheduler& frames, const FrameRequest& request, const PixelImage& picture) {
+  const PrismState& state = frames.Model();
   if (o.dump) {
     std::vector<std::size_t> painted;
     for (std::size_t i = 0; i < state.Faces.size(); ++i)
@@ -153,13 +157,14 @@ void Output(const Options& o, const PrismState& state, const PixelImage& picture
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
       throw WriteError{std::string("cannot write standard output: ") + std::strerror(errno)};
   }
-  if (o.png) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!toolkit::CanvasImage(picture).save(&buffer, "PNG")) throw WriteError{"cannot encode the picture as PNG"};
-    const QString error = toolkit::WriteWholeFile(QString::fromStdString(*o.png), png);
-    if (!error.isEmpty()) throw WriteError{"cannot write " + *o.png + ": " + error.toStdString()};
+  const auto check = [](const std::string& file, const QString& error) {
+    if (!error.isEmpty()) throw WriteError{"cannot write " + file + ": " + error.toStdString()};
+  };
+  if (o.png) check(*o.png, toolkit::SavePng(QString::fromStdString(*o.png), toolkit::CanvasImage(picture)));
+  // The window's "Ulozit obrazok..." draws its shown frame again the same way.
+  if (o.svg) {
+    check(*o.svg, toolkit::SaveSvg(QString::fromStdString(*o.svg), {kAreaWidth, kAreaHeight},
+                                   [&](PaintSink& sink) { frames.Redraw(request, sink); }));
   }
 }
 
@@ -199,7 +204,7 @@ int Run(const Options& o) {
       }
     }
     if (failure) std::rethrow_exception(failure);
-    Output(o, frames.Model(), *picture);
+    Output(o, frames, {inputs, o.style}, *picture);
   } catch (const WriteError& error) {
     PrintDiagnostic("error: ", error.what);
     return 2;

@@ -66,6 +66,15 @@ void FrameScheduler::StopAll() {
   if (Busy()) control_->Cancel();
 }
 
+void FrameScheduler::Redraw(const FrameRequest& request, PaintSink& sink) {
+  if (!Busy()) {
+    maker_.Make(request, sink);
+    return;
+  }
+  FrameMaker own;  // the worker has the scheduler's
+  own.Make(request, sink);
+}
+
 std::unique_ptr<Canvas> FrameScheduler::TakeSpare() {
   return spare_ ? std::move(spare_) : MakeCanvas(kAreaWidth, kAreaHeight);
 }

@@ -80,6 +80,13 @@ class FrameScheduler : public QObject {
   // The mesh and view of the last frame made; read it only while not busy.
   const PrismState& Model() const { return maker_.Model(); }
 
+  // Draws a request again on sink, at once and on this thread, as its frame
+  // was drawn: on the scheduler's model while no frame is being made (the
+  // mesh kept when it is the one the request needs), else on a model of its
+  // own for the time it takes. The failures are Make's; what the sink throws
+  // passes on, the model left fit for the next frame.
+  void Redraw(const FrameRequest& request, PaintSink& sink);
+
  signals:
   // A frame on the worker started (true) or ended (false).
   void busyChanged(bool busy);

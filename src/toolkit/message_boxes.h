@@ -17,6 +17,11 @@ void ShowMessage(const QString& text);
 // error's text with a full stop added.
 void ShowError(const QString& text);
 
+// A question in a modal box centred on the screen, with the buttons "Ano" and
+// "Nie" ("Nie" for Escape too); the caption is the application's title.
+// Returns whether the answer was "Ano".
+bool AskYesNo(const QString& question);
+
 // Shows an exception that a handler let escape in the default error box.
 void ShowHandlerError(const std::exception& error);
 

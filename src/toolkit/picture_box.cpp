@@ -24,4 +24,14 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
   emit mousePressed(event->button(), event->modifiers(), at.x(), at.y());
 }
 
+void PictureBox::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
 }  // namespace tolmek::toolkit

@@ -55,6 +55,10 @@ void TForm1::ConnectHandlers() {
   connect(Button4, &QPushButton::clicked, this, guarded(&TForm1::Button4Click));
   connect(Koniec1, &QAction::triggered, this, guarded(&TForm1::Koniec1Click));
   connect(Oprograme1, &QAction::triggered, this, guarded(&TForm1::Oprograme1Click));
+  connect(Kopirovatobrazok1, &QAction::triggered, this, guarded(&TForm1::Kopirovatobrazok1Click));
+  connect(Ulozitobrazok1, &QAction::triggered, this, guarded(&TForm1::Ulozitobrazok1Click));
+  connect(Image1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { Guard(FrameOrigin::Press, [&] { Image1ContextPopup(at); }); });
   connect(TrackBar1, &QSlider::valueChanged, this, guarded(&TForm1::TrackBar1Change));
   // A tick due while a frame is being made waits for it; by then its timer
   // may have been stopped.
@@ -167,6 +171,7 @@ void TForm1::ShowFrame(tolmek::FrameResult& result) {
     return;
   }
   Image1->SwapCanvas(result.picture);
+  shown_ = result.request;
   Image1->repaint();
 }
 

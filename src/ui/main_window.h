@@ -10,15 +10,19 @@
 //   Image1 drawing area   Image2 palette picture   Image3 fill-colour swatch
 //   TrackBar1 outline width 1-6   Memo1 free text box   Label1-9 captions
 //   Subor1/Koniec1 "Subor"/"Koniec" (quit)   Pomoc1/Oprograme1 "Pomoc"/"O programe" (About window)
+//   PopupMenu1 the drawing area's context menu: Kopirovatobrazok1 "Kopirovat obrazok" (clipboard),
+//              Ulozitobrazok1 "Ulozit obrazok..." (PNG or SVG file)
 // Handlers are named after their control and event (Button1Click, Timer1Timer).
 //
 // The window reads its controls into the inputs, hands each frame on to the
 // scheduler as a request, and shows what comes back.
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "animation.h"
 #include "draw_prism.h"
@@ -60,10 +64,14 @@ class TForm1 : public QMainWindow {
   QSlider* TrackBar1;
   QPlainTextEdit* Memo1;
   tolmek::toolkit::Timer *Timer1, *Timer2;
-  QMenu *Subor1, *Pomoc1;
-  QAction *Koniec1, *Oprograme1;
+  QMenu *Subor1, *Pomoc1, *PopupMenu1;
+  QAction *Koniec1, *Oprograme1, *Kopirovatobrazok1, *Ulozitobrazok1;
   // How far a long frame has got; shown only while one is being made.
   FrameProgressBar* FrameProgress;
+
+  // "Ulozit obrazok..." once its dialog has given path: writes the picture
+  // the drawing area shows now, as PNG or SVG by the name's ending.
+  void SavePicture(const QString& path);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -85,6 +93,21 @@ class TForm1 : public QMainWindow {
   void TrackBar1Change();
   void Koniec1Click();
   void Oprograme1Click();
+  void Image1ContextPopup(const QPoint& at);
+  void Kopirovatobrazok1Click();
+  void Ulozitobrazok1Click();
+
+  // The picture the drawing area shows, and what it was drawn for (nothing
+  // before the first frame): taken as a menu item is chosen, so that frames
+  // made while its dialog is open do not change what is saved.
+  struct ShownPicture {
+    QImage pixels;
+    std::optional<tolmek::FrameRequest> request;
+  };
+  ShownPicture TakeShownPicture() const;
+  void SavePicture(const ShownPicture& picture, const QString& path);
+  // The save dialog's answer: a file name, empty when cancelled.
+  QString AskPictureFile();
 
   // One tick of a rotation: the timer takes the typed interval, the angle and
   // its counter advance, and the prism is drawn.
@@ -109,6 +132,9 @@ class TForm1 : public QMainWindow {
   // swatch Image3 and the outline width of the slider TrackBar1.
   tolmek::FaceStyle style_;
   tolmek::FrameScheduler* frames_;
+  // What the picture in Image1 was drawn for; none before the first frame.
+  std::optional<tolmek::FrameRequest> shown_;
+  QString pictureFolder_;  // where the save dialog opens
   bool placed_ = false;
   bool boxOpen_ = false;  // one of our boxes is open
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "button.h"
 #include "drawing_area.h"
+#include "drawing_box.h"
 #include "label.h"
 #include "main_window.h"
 #include "palette_box.h"
@@ -101,7 +103,9 @@ void TForm1::CreateControls() {
   Memo1->setToolTip(QString());
   Memo1->setTabChangesFocus(true);  // a form's memo keeps no tabs: Tab moves on
 
-  Image1 = MakePicture(client, "Image1", 248, 24, tolmek::kAreaWidth, tolmek::kAreaHeight);
+  Image1 = new tolmek::DrawingBox(client, {248, 24, tolmek::kAreaWidth, tolmek::kAreaHeight});
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setContextMenuPolicy(Qt::CustomContextMenu);  // PopupMenu1
 
   Tie(Label1, Edit1);
   Tie(Label6, Edit4);
@@ -122,10 +126,11 @@ void TForm1::CreateControls() {
 
   // Tab order: Edit1, Edit2, Edit3, Button1, Button2, Button3, TrackBar1,
   // Edit4, Memo1, Edit5, Button4, and round to Edit1. The palette comes in
-  // just before the slider, the other choice of how faces look; three Tabs
-  // from Edit1 still reach "Spracuj udaje".
-  QWidget* const order[] = {Edit1,   Edit2,  Edit3,     Button1, Button2, Button3,
-                            Image2,  TrackBar1, Edit4, Memo1,   Edit5,   Button4};
+  // just before the slider, the other choice of how faces look, and the
+  // drawing area (for its context menu) just after it, what they look like;
+  // three Tabs from Edit1 still reach "Spracuj udaje".
+  QWidget* const order[] = {Edit1,  Edit2,     Edit3,  Button1, Button2, Button3, Image2,
+                            TrackBar1, Image1, Edit4, Memo1,   Edit5,   Button4};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -140,4 +145,11 @@ void TForm1::CreateMenu() {
   Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
   Oprograme1 = Pomoc1->addAction(QStringLiteral("O programe"));
   Oprograme1->setObjectName(QStringLiteral("Oprograme1"));
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  Kopirovatobrazok1 = PopupMenu1->addAction(QStringLiteral("Kopirovat obrazok"));
+  Kopirovatobrazok1->setObjectName(QStringLiteral("Kopirovatobrazok1"));
+  Ulozitobrazok1 = PopupMenu1->addAction(QStringLiteral("Ulozit obrazok..."));
+  Ulozitobrazok1->setObjectName(QStringLiteral("Ulozitobrazok1"));
 }

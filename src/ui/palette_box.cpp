@@ -103,14 +103,4 @@ void PaletteBox::mousePressEvent(QMouseEvent* event) {
   PictureBox::mousePressEvent(event);
 }
 
-void PaletteBox::focusInEvent(QFocusEvent* event) {
-  PictureBox::focusInEvent(event);
-  update();
-}
-
-void PaletteBox::focusOutEvent(QFocusEvent* event) {
-  PictureBox::focusOutEvent(event);
-  update();
-}
-
 }  // namespace tolmek

@@ -1,7 +1,8 @@
 // The memory bound gives the same answer at rest, during a frame and after a
 // stopped one: under a real address-space limit, a prism as large as the
 // largest accepted from rest is accepted again while a frame of that size is
-// being made, and after one was stopped half made.
+// being made, and after one was stopped half made. A frame drawn again (for
+// an SVG of the shown picture) is the same in each of those states.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,6 +16,7 @@
 
 #include "errors.h"
 #include "frame_scheduler.h"
+#include "recording_sink.h"
 
 using namespace tolmek;
 
@@ -118,6 +120,51 @@ class FrameSchedulerTest : public QObject {
 
     const rlimit restored{limit.rlim_cur, limit.rlim_max};
     QVERIFY(setrlimit(RLIMIT_AS, &restored) == 0);
+  }
+
+  // What a redraw hands the sink is what a maker that never drew before
+  // hands it, whatever the scheduler's own model holds or is doing.
+  void redrawIsTheFrameAsMade_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("at rest, its mesh kept") << "rest";
+    QTest::newRow("at rest, another mesh made since") << "another";
+    QTest::newRow("while a frame is made on the worker") << "busy";
+    QTest::newRow("after a frame stopped half made") << "stopped";
+  }
+  void redrawIsTheFrameAsMade() {
+    QFETCH(QString, state);
+    int drawn = 0;
+    FrameScheduler frames([&](FrameResult& result) { drawn += !result.error; });
+    const auto settle = [&] { QTRY_VERIFY_WITH_TIMEOUT(!frames.Busy(), 120000); };
+    FrameRequest shown = Prism(9, 150, 40);
+    shown.style = {MakeColour(255, 128, 0), 4};
+    frames.Draw(shown, FrameOrigin::Press);
+    QCOMPARE(drawn, 1);
+
+    const FrameRequest large = Prism(300000);
+    if (state == "another") {
+      frames.Draw(large, FrameOrigin::Press);
+      settle();
+    } else if (state == "busy" || state == "stopped") {
+      frames.Draw(large, FrameOrigin::Tick);
+      QVERIFY(frames.Busy());
+      if (state == "stopped") {
+        QVERIFY(frames.StopTicks());
+        settle();
+      }
+    }
+    RecordingSink again;
+    frames.Redraw(shown, again);
+    QCOMPARE(frames.Busy(), state == "busy");
+    settle();
+    QCOMPARE(drawn, state == "another" || state == "busy" ? 2 : 1);  // the worker's frame unharmed
+
+    RecordingSink fresh;
+    FrameMaker().Make(shown, fresh);
+    QCOMPARE(again.polygons.size(), fresh.polygons.size());
+    QVERIFY(again.polygons == fresh.polygons);
+    QCOMPARE(again.clears.size(), std::size_t(1));
+    QVERIFY(fresh.polygons.size() > 5);
   }
 };
 

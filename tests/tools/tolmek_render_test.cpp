@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -128,6 +129,7 @@ class TolmekRenderTest : public QObject {
     QTest::newRow("unknown flag") << QStringList{"--colour", "red"} << "unknown option --colour";
     QTest::newRow("unknown flag last") << QStringList{"--dump", "--colour"} << "unknown option --colour";
     QTest::newRow("missing value") << QStringList{"--radius"} << "--radius needs a value";
+    QTest::newRow("missing file") << QStringList{"--svg"} << "--svg needs a value";
     QTest::newRow("pen 0") << QStringList{"--pen", "0"} << "";
     QTest::newRow("pen 7") << QStringList{"--pen", "7"} << "";
     QTest::newRow("short colour") << QStringList{"--fill", "FFF"} << "";
@@ -158,6 +160,11 @@ class TolmekRenderTest : public QObject {
     QTest::newRow("a folder") << "@" << QStringList{"--png", "@"} << "error: cannot write @: ";
     QTest::newRow("file size limit") << "@/prism.png" << QStringList{"--png", "@/prism.png"}
                                      << "error: cannot write @/prism.png: ";
+    QTest::newRow("SVG: full device") << "/dev/full" << QStringList{"--svg", "/dev/full"}
+                                      << "error: cannot write /dev/full: No space left on device\n";
+    QTest::newRow("SVG: a folder") << "@" << QStringList{"--svg", "@"} << "error: cannot write @: ";
+    QTest::newRow("SVG: file size limit") << "@/prism.svg" << QStringList{"--svg", "@/prism.svg"}
+                                          << "error: cannot write @/prism.svg: ";
     QTest::newRow("dump to a full device") << "" << QStringList{"--dump"}
                                            << "error: cannot write standard output: No space left on device\n";
   }
@@ -169,13 +176,14 @@ class TolmekRenderTest : public QObject {
     for (QString* text : {&target, &says}) text->replace(QLatin1Char('@'), folder.path());
     for (QString& argument : arguments) argument.replace(QLatin1Char('@'), folder.path());
     const QByteArray before = "what was there before";
-    if (target.endsWith(QLatin1String(".png"))) {
+    const bool aFile = target.endsWith(QLatin1String(".png")) || target.endsWith(QLatin1String(".svg"));
+    if (aFile) {
       QFile old(target);
       QVERIFY(old.open(QIODevice::WriteOnly));
       old.write(before);
     }
     QProcess process;
-    if (target.endsWith(QLatin1String(".png"))) {
+    if (aFile) {
       // Writing stops at 100 bytes, as on a full disk.
       process.setChildProcessModifier([] {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -191,8 +199,8 @@ class TolmekRenderTest : public QObject {
     QVERIFY2(err.startsWith(says) && err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1,
              qPrintable(err));
     const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    if (target.endsWith(QLatin1String(".png"))) {
-      QCOMPARE(left, QStringList{"prism.png"});
+    if (aFile) {
+      QCOMPARE(left, QStringList{QFileInfo(target).fileName()});
       QFile old(target);
       QVERIFY(old.open(QIODevice::ReadOnly));
       QCOMPARE(old.readAll(), before);
@@ -211,6 +219,35 @@ class TolmekRenderTest : public QObject {
     QCOMPARE(image.pixel(10, 10), qRgb(255, 255, 255));
     QCOMPARE(image.pixel(269, 253), qRgb(255, 0, 0));
     QCOMPARE(image.pixel(244, 260), qRgb(0, 0, 0));
+  }
+
+  // The same drawing as shapes: the area's size, its white background, one
+  // polygon for each face painted (the default prism's ten), in the fill
+  // colour, outlined black (white on black) with the pen's width.
+  void svgIsTheDrawing_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("default prism") << QStringList{} << "fill=\"#000000\" stroke=\"#ffffff\" stroke-width=\"1\"";
+    QTest::newRow("red, pen 3") << QStringList{"--fill", "FF0000", "--pen", "3"}
+                                << "fill=\"#ff0000\" stroke=\"#000000\" stroke-width=\"3\"";
+  }
+  void svgIsTheDrawing() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, style);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("prism.svg");
+    const Run run = Render(options + QStringList{"--svg", file});
+    QCOMPARE(run.exitCode, 0);
+    QFile svg(file);
+    QVERIFY(svg.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(svg.readAll());
+    QVERIFY(text.contains("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"489\" height=\"481\""));
+    QCOMPARE(text.count("<rect "), 1);
+    QVERIFY(text.contains("<rect x=\"0\" y=\"0\" width=\"489\" height=\"481\" fill=\"#ffffff\"/>"));
+    QCOMPARE(text.count("<polygon "), 10);
+    QCOMPARE(text.count(style), 10);
+    QVERIFY(text.contains("<polygon points=\"294,176 244,201 244,331 294,306\" "));
+    QVERIFY(text.endsWith("</svg>\n"));
   }
 
   // Whole prisms, pixel for pixel as the pixel oracle paints their polygons:

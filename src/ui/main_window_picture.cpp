@@ -1,0 +1,106 @@
+// The drawing area's context menu: the picture copied to the clipboard or
+// saved as PNG (its pixels) or SVG (the polygons it is painted from).
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QStandardPaths>
+
+#include "canvas_image.h"
+#include "drawing_area.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "picture_box.h"
+#include "picture_files.h"
+
+namespace {
+
+const QString kPngFilter = QStringLiteral("Obrazok PNG (*.png)");
+const QString kSvgFilter = QStringLiteral("Obrazok SVG (*.svg)");
+
+// Holds the busy cursor while a large SVG is written.
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+void TForm1::Image1ContextPopup(const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); }
+
+TForm1::ShownPicture TForm1::TakeShownPicture() const {
+  // A copy: the canvas shown is drawn on again once the next frame is swapped in.
+  return {tolmek::toolkit::CanvasImage(Image1->Canvas()).copy(), shown_};
+}
+
+void TForm1::Kopirovatobrazok1Click() { QGuiApplication::clipboard()->setImage(TakeShownPicture().pixels); }
+
+void TForm1::Ulozitobrazok1Click() {
+  // Once the dialog and any box have closed, the keyboard comes back here:
+  // without a window manager nobody else would give it back.
+  const QScopeGuard giveBackTheKeyboard([this] { activateWindow(); });
+  const ShownPicture picture = TakeShownPicture();  // before the dialog; a rotation goes on meanwhile
+  const QString path = AskPictureFile();
+  if (!path.isEmpty()) SavePicture(picture, path);
+}
+
+void TForm1::SavePicture(const QString& path) { SavePicture(TakeShownPicture(), path); }
+
+void TForm1::SavePicture(const ShownPicture& picture, const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  QString error;
+  if (suffix == QLatin1String("png")) {
+    error = tolmek::toolkit::SavePng(path, picture.pixels);
+  } else if (suffix == QLatin1String("svg")) {
+    const WaitCursor wait;
+    // The polygons come from drawing the shown frame's request again; the
+    // area before any frame is its white background alone.
+    error = tolmek::toolkit::SaveSvg(path, {tolmek::kAreaWidth, tolmek::kAreaHeight}, [&](tolmek::PaintSink& sink) {
+      if (picture.request) {
+        frames_->Redraw(*picture.request, sink);
+      } else {
+        sink.FillRect(0, 0, sink.Width(), sink.Height(), tolmek::kWhite);
+      }
+    });
+  } else {
+    error = QStringLiteral("obrazok sa uklada len ako .png alebo .svg");
+  }
+  if (!error.isEmpty())
+    tolmek::toolkit::ShowError(
+        QStringLiteral("Obrazok sa nepodarilo ulozit do suboru %1: %2").arg(QDir::toNativeSeparators(path), error));
+}
+
+QString TForm1::AskPictureFile() {
+  if (pictureFolder_.isEmpty()) pictureFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  QFileDialog dialog(this, QStringLiteral("Ulozit obrazok"), pictureFolder_, kPngFilter + QStringLiteral(";;") + kSvgFilter);
+  dialog.setObjectName(QStringLiteral("SaveDialog1"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // The question whether to replace a file is asked below, in the program's words.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Priecinok:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nazov suboru:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Typ suboru:"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Ulozit"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Zrusit"));
+  // A name typed without an ending takes the chosen type's.
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+  });
+  dialog.selectFile(QStringLiteral("tolmek.png"));
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    const QString path = dialog.selectedFiles().constFirst();
+    pictureFolder_ = QFileInfo(path).absolutePath();
+    const QFileInfo target(path);
+    if (!target.exists() || !target.isFile() ||
+        tolmek::toolkit::AskYesNo(QStringLiteral("Subor %1 uz existuje. Nahradit ho?").arg(QDir::toNativeSeparators(path))))
+      return path;
+  }
+  return {};
+}

@@ -1,0 +1,528 @@
+// The picture leaves the window through the drawing area's context menu,
+// opened by a right click or from the keyboard: "Kopirovat obrazok" puts it
+// on the clipboard (as another program reads it there), "Ulozit obrazok..."
+// saves it as PNG or SVG, the very bytes tolmek-render writes; a write that
+// fails says why in the error box and leaves no file behind. On a real X
+// server (Xvfb): the clipboard, and clicks and keys as the server delivers them.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+#include "canvas_image.h"
+#include "drawing_area.h"
+#include "form_driver.h"
+#include "frame_maker.h"
+#include "main_window.h"
+#include "messages.h"
+#include "modal_box_closer.h"
+#include "picture_box.h"
+#include "picture_files.h"
+#include "program_test_main.h"
+#include "recording_sink.h"
+#include "timer.h"
+
+using namespace tolmek;
+
+namespace {
+
+// What the window is asked to draw, and how tolmek-render is asked for the same.
+struct Drawing {
+  QStringList fields{"1", "1000000", "50", "4", "150"};  // Edit1, Edit4, Edit2, Edit3, Edit5 as typed
+  QPoint paletteCell{-1, -1};                            // clicked on the palette, when inside it
+  int pen = 1;
+  int horizontalTicks = 0, verticalTicks = 0;  // of the rotations, after the press
+};
+
+// Runs a program while the event loop goes on: the clipboard's owner has to
+// answer it. Standard output, or nothing when it failed.
+QByteArray RunLive(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  const QDeadlineTimer deadline(30000);
+  while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) QTest::qWait(10);
+  if (process.state() != QProcess::NotRunning || process.exitCode() != 0) return {};
+  return process.readAllStandardOutput();
+}
+
+// Keys and clicks through the X server, as a user's come.
+bool XdoTool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QString Hex(Colour c) {
+  return QStringLiteral("%1%2%3")
+      .arg(RedOf(c), 2, 16, QLatin1Char('0'))
+      .arg(GreenOf(c), 2, 16, QLatin1Char('0'))
+      .arg(BlueOf(c), 2, 16, QLatin1Char('0'));
+}
+
+// The window shown and active, the drawing made as a user makes it, every
+// frame done.
+void Draw(TForm1& form, const Drawing& drawing) {
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  Type(form, drawing.fields);
+  if (form.Image2->rect().contains(drawing.paletteCell))
+    QTest::mouseClick(form.Image2, Qt::LeftButton, {}, drawing.paletteCell);
+  form.TrackBar1->setValue(drawing.pen);
+  form.Button1->click();
+  const auto settle = [&form] { QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), 120000); };
+  settle();
+  for (auto [button, timer, ticks] : {std::tuple{form.Button2, form.Timer1, drawing.horizontalTicks},
+                                      std::tuple{form.Button4, form.Timer2, drawing.verticalTicks}}) {
+    if (ticks == 0) continue;
+    button->click();
+    for (int i = 0; i < ticks; ++i) {
+      emit timer->tick();
+      settle();
+    }
+  }
+  form.Button3->click();
+}
+
+// tolmek-render's options for what the window shows now.
+QStringList RenderOptions(const TForm1& form, const Drawing& drawing) {
+  const QStringList flags{"--angle-step", "--interval", "--radius", "--sides", "--height"};
+  QStringList options;
+  for (int i = 0; i < flags.size(); ++i) options << flags[i] << drawing.fields[i];
+  return options << "--azimuth" << QString::number(form.Inputs().AzimuthDeg) << "--elevation"
+                 << QString::number(form.Inputs().ElevationDeg) << "--fill"
+                 << Hex(form.Image3->Canvas().Pixel(0, 0)) << "--pen" << QString::number(form.TrackBar1->value());
+}
+
+// What tolmek-render writes: the PNG and the SVG, for these options.
+std::pair<QByteArray, QByteArray> RenderFiles(const QStringList& options) {
+  QTemporaryDir folder;
+  const QString png = folder.filePath("tool.png"), svg = folder.filePath("tool.svg");
+  QProcess tool;
+  tool.start(QStringLiteral(TOLMEK_RENDER_PATH), options + QStringList{"--png", png, "--svg", svg});
+  if (!tool.waitForFinished(120000) || tool.exitCode() != 0) return {"<tool failed>", "<tool failed>"};
+  return {ReadAll(png), ReadAll(svg)};
+}
+
+// The area's picture as an image, as it is shown (without the focus mark).
+QImage AreaPicture(const TForm1& form) {
+  return toolkit::CanvasImage(form.Image1->Canvas()).convertToFormat(QImage::Format_RGB32);
+}
+
+// The polygons of an SVG document, and its background rectangles.
+struct SvgContent {
+  int polygons = 0;
+  QStringList rects;
+  QString size;
+};
+
+SvgContent ReadSvg(const QByteArray& text) {
+  SvgContent content;
+  QXmlStreamReader xml(text);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto a = xml.attributes();
+    const auto value = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
+    if (xml.name() == QLatin1String("svg")) content.size = value("width") + 'x' + value("height");
+    if (xml.name() == QLatin1String("rect")) content.rects << value("width") + 'x' + value("height") + ' ' + value("fill");
+    content.polygons += xml.name() == QLatin1String("polygon");
+  }
+  if (xml.hasError()) content.size = xml.errorString();
+  return content;
+}
+
+// Runs a save with writing limited to 100 bytes, as on a disk that fills.
+void WithFileSizeLimit(const std::function<void()>& save) {
+  rlimit before{};
+  QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limited{100, before.rlim_max};
+  QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+  save();
+  QVERIFY(setrlimit(RLIMIT_FSIZE, &before) == 0);
+  std::signal(SIGXFSZ, oldHandler);
+}
+
+// Runs a save as a user other than root where the test runs as root, whom
+// no folder's permissions stop.
+void AsOrdinaryUser(const std::function<void()>& save) {
+  const uid_t user = geteuid();
+  if (user == 0) QVERIFY(seteuid(65534) == 0);
+  save();
+  if (user == 0) QVERIFY(seteuid(0) == 0);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Drawing)
+
+class PictureMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server (run under xvfb-run)");
+  }
+
+  void menuHoldsTheTwoItems() {
+    TForm1 form;
+    QStringList texts;
+    for (const QAction* action : form.PopupMenu1->actions()) {
+      texts << action->text();
+      QVERIFY(action->isEnabled() && action->isVisible() && !action->isSeparator());
+    }
+    QCOMPARE(texts, QStringList({messages::kCopyPicture, messages::kSavePicture}));
+  }
+
+  // The menu opens on the drawing area by a right click and, while the area
+  // has the keyboard, by the Menu key or Shift+F10, whether the X server
+  // makes the context menu event itself or the key comes as a key; from the
+  // keyboard the arrows and Return then choose an item. A right press on the
+  // palette still picks a colour; the keys elsewhere open no picture menu.
+  void menuOpens_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("right click on the area") << "xdotool click 3" << true;
+    QTest::newRow("Menu key in the area") << "xdotool key Menu" << true;
+    QTest::newRow("Shift+F10 in the area") << "xdotool key shift+F10" << true;
+    QTest::newRow("Menu key sent to the area") << "send Menu" << true;
+    QTest::newRow("Shift+F10 sent to the area") << "send shift+F10" << true;
+    QTest::newRow("F10 alone in the area") << "send F10" << false;
+    QTest::newRow("right click on the palette picks a colour") << "xdotool click 3 palette" << false;
+    QTest::newRow("Shift+F10 in Edit1") << "xdotool key shift+F10 Edit1" << false;
+  }
+  void menuOpens() {
+    QFETCH(QString, how);
+    QFETCH(bool, opens);
+    TForm1 form;
+    Draw(form, {});
+    QSignalSpy copies(form.Kopirovatobrazok1, &QAction::triggered);
+    const QStringList words = how.split(QLatin1Char(' '));
+    const bool byKey = words[1] == QLatin1String("key") || words[0] == QLatin1String("send");
+    if (byKey) {
+      // The keyboard reaches the area by Tab, after the slider.
+      form.TrackBar1->setFocus();
+      QTest::keyClick(form.TrackBar1, Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), form.Image1);
+      if (how.endsWith(QLatin1String("Edit1"))) form.Edit1->setFocus();
+    }
+    if (words[0] == QLatin1String("send")) {
+      const bool shift = words[1].startsWith(QLatin1String("shift+"));
+      QTest::keyClick(form.Image1, words[1].endsWith(QLatin1String("Menu")) ? Qt::Key_Menu : Qt::Key_F10,
+                      shift ? Qt::ShiftModifier : Qt::NoModifier);
+    } else if (byKey) {
+      QVERIFY(XdoTool({"key", words[2]}));
+    } else {
+      QWidget* target = how.endsWith(QLatin1String("palette")) ? static_cast<QWidget*>(form.Image2) : form.Image1;
+      const QPoint at = target->mapTo(&form, QPoint(25, 180));
+      QVERIFY(XdoTool({"mousemove", "--window", QString::number(form.winId()), QString::number(at.x()),
+                       QString::number(at.y()), "click", "3"}));
+    }
+    if (!opens) {
+      QTest::qWait(300);  // room for a menu that should not come
+      QVERIFY(!form.PopupMenu1->isVisible());
+      if (how.endsWith(QLatin1String("palette"))) QTRY_COMPARE(form.Image3->Canvas().Pixel(20, 20), MakeColour(255, 0, 0));
+      return;
+    }
+    QTRY_VERIFY(form.PopupMenu1->isVisible());
+    QVERIFY(QRect(form.Image1->mapToGlobal(QPoint(0, 0)), form.Image1->size()).contains(form.PopupMenu1->pos()));
+    if (!byKey) {
+      QVERIFY(XdoTool({"key", "Escape"}));
+      QTRY_VERIFY(!form.PopupMenu1->isVisible());
+      return;
+    }
+    QVERIFY(XdoTool({"key", "Down", "Return"}));  // the first item, by keys
+    QTRY_COMPARE(copies.size(), 1);
+    QVERIFY(!form.PopupMenu1->isVisible());
+  }
+
+  // The area comes in the Tab chain after the slider; the rest of the chain
+  // stays as it was, both ways round. It shows a focus mark only while it
+  // has the keyboard.
+  void tabChainHoldsTheArea() {
+    TForm1 form;
+    Draw(form, {});
+    for (QPushButton* button : {form.Button2, form.Button3, form.Button4}) button->setEnabled(true);
+    const QList<QWidget*> chain{form.Edit1,  form.Edit2,     form.Edit3,  form.Button1, form.Button2,
+                                form.Button3, form.Image2,   form.TrackBar1, form.Image1, form.Edit4,
+                                form.Memo1,  form.Edit5,     form.Button4, form.Edit1};
+    form.Edit1->setFocus();
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), chain[i]);
+      if (chain[i] == form.Image1)
+        QVERIFY(form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32) != AreaPicture(form));
+    }
+    for (qsizetype i = chain.size() - 2; i >= 0; --i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+      QCOMPARE(QApplication::focusWidget(), chain[i]);
+    }
+    QCOMPARE(form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), AreaPicture(form));
+  }
+
+  // Each item on a drawn prism: the clipboard read by another program, the
+  // files as written, and the writes that fail, each with its reason in one
+  // error box and no file left behind (a file that was there stays as it was).
+  void pictureLeavesTheWindow_data() {
+    QTest::addColumn<QString>("name");     // copy, or the file saved to (@ is a fresh folder)
+    QTest::addColumn<QString>("before");   // what is at that name before: file, folder, full, readonly
+    QTest::addColumn<bool>("limited");     // writing stops at 100 bytes
+    QTest::addColumn<QString>("written");  // png, svg, or nothing
+    QTest::addColumn<QString>("reason");   // in the error box; * any the system gives; empty: no box
+    QTest::newRow("copy") << "copy" << "" << false << "" << "";
+    QTest::newRow("PNG") << "@/prism.png" << "" << false << "png" << "";
+    QTest::newRow("PNG, the ending in capitals") << "@/PRISM.PNG" << "" << false << "png" << "";
+    QTest::newRow("SVG") << "@/prism.svg" << "" << false << "svg" << "";
+    QTest::newRow("SVG over an older file") << "@/prism.svg" << "file" << false << "svg" << "";
+    QTest::newRow("another ending: refused") << "@/prism.jpg" << "" << false << "" << messages::kNotPngOrSvg;
+    QTest::newRow("no ending: refused") << "@/prism" << "" << false << "" << messages::kNotPngOrSvg;
+    QTest::newRow("a folder's name") << "@/prism.png" << "folder" << false << "" << "*";
+    QTest::newRow("a full disk") << "@/full.png" << "full" << false << "" << "No space left on device";
+    QTest::newRow("PNG cut short: the older file stays") << "@/prism.png" << "file" << true << "" << "*";
+    QTest::newRow("SVG cut short: the older file stays") << "@/prism.svg" << "file" << true << "" << "*";
+    QTest::newRow("a folder without write permission") << "@/locked/prism.svg" << "readonly" << false << ""
+                                                       << "*";
+  }
+  void pictureLeavesTheWindow() {
+    QFETCH(QString, name);
+    QFETCH(QString, before);
+    QFETCH(bool, limited);
+    QFETCH(QString, written);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeOther));
+    const QString path = QString(name).replace(QLatin1Char('@'), folder.path());
+    const QByteArray older = "an older file";
+    if (before == "file") WriteFile(path, older);
+    if (before == "folder") QVERIFY(QDir(folder.path()).mkdir(QFileInfo(path).fileName()));
+    if (before == "full") QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+    if (before == "readonly") {
+      QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+      QVERIFY(QFile::setPermissions(QFileInfo(path).absolutePath(),
+                                    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    }
+    const QStringList entriesBefore = Entries(folder.path());
+
+    TForm1 form;
+    Draw(form, {{"1", "1000000", "60", "6", "180"}, QPoint(25, 180), 3});
+    ModalBoxCloser closer;
+    if (name == "copy") {
+      form.Kopirovatobrazok1->trigger();
+      // As another program finds it: a PNG among the clipboard's kinds, the
+      // area's picture pixel for pixel, which is what the area shows.
+      const QByteArray targets = RunLive(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "TARGETS", "-o"});
+      QVERIFY2(targets.split('\n').contains("image/png"), targets.constData());
+      const QImage copied = QImage::fromData(
+          RunLive(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
+      QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), AreaPicture(form));
+      QCOMPARE(form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), AreaPicture(form));
+    } else {
+      const auto save = [&] { form.SavePicture(path); };
+      if (limited) {
+        WithFileSizeLimit(save);
+      } else if (before == "readonly") {
+        AsOrdinaryUser(save);
+      } else {
+        save();
+      }
+    }
+
+    if (reason.isEmpty()) {
+      QCOMPARE(closer.Texts(), QStringList());
+    } else {
+      QCOMPARE(closer.Boxes().size(), std::size_t(1));
+      QCOMPARE(closer.Boxes()[0].icon, QMessageBox::Critical);
+      const QString text = closer.Boxes()[0].text;
+      const QString start = QString(messages::kSaveFailed).arg(path, QString());
+      if (reason == "*") {
+        QVERIFY2(text.startsWith(start) && text.size() > start.size() + 2 && text.endsWith(QLatin1Char('.')), qPrintable(text));
+      } else {
+        QCOMPARE(text, QString(messages::kSaveFailed).arg(path, reason) + QLatin1Char('.'));
+      }
+    }
+    if (written.isEmpty()) {
+      QCOMPARE(Entries(folder.path()), entriesBefore);
+      if (before == "file") QCOMPARE(ReadAll(path), older);
+      if (before == "folder") QVERIFY(QFileInfo(path).isDir());
+      if (before == "readonly") QCOMPARE(Entries(QFileInfo(path).absolutePath()), QStringList());
+      return;
+    }
+    QCOMPARE(Entries(folder.path()), QStringList{QFileInfo(path).fileName()});
+    const QByteArray bytes = ReadAll(path);
+    if (written == "png") {
+      QCOMPARE(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32), AreaPicture(form));
+      return;
+    }
+    // The shown drawing's polygons, each one element, on one white background.
+    RecordingSink drawn;
+    FrameMaker().Make({form.Inputs(), {form.Image3->Canvas().Pixel(0, 0), form.TrackBar1->value()}}, drawn);
+    const SvgContent svg = ReadSvg(bytes);
+    QCOMPARE(svg.size, QStringLiteral("489x481"));
+    QCOMPARE(svg.rects, QStringList{"489x481 #ffffff"});
+    QCOMPARE(svg.polygons, int(drawn.polygons.size()));
+    QVERIFY(svg.polygons > 6);
+  }
+
+  // Saved from the window and written by tolmek-render for the same inputs
+  // and view, PNG and SVG are the same to the byte.
+  void sameBytesAsTheTool_data() {
+    QTest::addColumn<Drawing>("drawing");
+    QTest::newRow("default prism") << Drawing{};
+    QTest::newRow("red, pen 3, six sides") << Drawing{{"1", "1000000", "60", "6", "180"}, QPoint(25, 180), 3};
+    QTest::newRow("after ticks of both rotations")
+        << Drawing{{"7", "1000000", "80", "9", "200"}, QPoint(8, 56), 2, 3, 2};
+    QTest::newRow("scaled down, pen 6") << Drawing{{"1", "1000000", "400", "30", "900"}, QPoint(24, 120), 6};
+    QTest::newRow("many sides, made on the worker")
+        << Drawing{{"1", "1000000", "120", "50000", "150"}, QPoint(8, 184), 1};
+  }
+  void sameBytesAsTheTool() {
+    QFETCH(Drawing, drawing);
+    TForm1 form;
+    Draw(form, drawing);
+    QTemporaryDir folder;
+    ModalBoxCloser closer;
+    form.SavePicture(folder.filePath("window.png"));
+    form.SavePicture(folder.filePath("window.svg"));
+    QCOMPARE(closer.Texts(), QStringList());
+    const auto [png, svg] = RenderFiles(RenderOptions(form, drawing));
+    QVERIFY(png.startsWith("\x89PNG"));
+    QVERIFY(svg.startsWith("<?xml"));
+    QVERIFY(ReadAll(folder.filePath("window.png")) == png);
+    QVERIFY(ReadAll(folder.filePath("window.svg")) == svg);
+  }
+
+  // While a large frame is made on the worker, the picture shown is saved:
+  // the SVG is drawn again from its own inputs, not from the frame under way.
+  void savedWhileAFrameIsMade() {
+    const Drawing shown{{"1", "1000000", "70", "5", "160"}, QPoint(25, 180), 2};
+    TForm1 form;
+    Draw(form, shown);
+    const auto [png, svg] = RenderFiles(RenderOptions(form, shown));
+    Type(form, {"1", "1000000", "70", "300000", "160"});
+    form.Button1->click();
+    QVERIFY(form.Frames().Busy());
+    QTemporaryDir folder;
+    form.SavePicture(folder.filePath("window.png"));
+    form.SavePicture(folder.filePath("window.svg"));
+    QVERIFY(form.Frames().Busy());
+    QVERIFY(ReadAll(folder.filePath("window.png")) == png);
+    QVERIFY(ReadAll(folder.filePath("window.svg")) == svg);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), 120000);
+    QVERIFY(toolkit::EncodePng(AreaPicture(form)) != png);  // the new frame is shown now
+  }
+
+  // "Ulozit obrazok..." through its dialog: in the program's words, a name
+  // without an ending takes the chosen type's, a file that exists is
+  // replaced only when the user says so, and the keyboard comes back after.
+  void saveThroughTheDialog_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("svgType");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("answer");  // to the question whether to replace it
+    QTest::addColumn<QString>("saved");   // the file that holds the picture after; empty: none
+    QTest::newRow("a new PNG") << "prism.png" << false << false << "" << "prism.png";
+    QTest::newRow("no ending, PNG type") << "prism" << false << false << "" << "prism.png";
+    QTest::newRow("no ending, SVG type") << "prism" << true << false << "" << "prism.svg";
+    QTest::newRow("an existing file replaced: Ano") << "prism.png" << false << true << "Ano" << "prism.png";
+    QTest::newRow("an existing file kept: Nie, then Zrusit") << "prism.png" << false << true << "Nie" << "";
+  }
+  void saveThroughTheDialog() {
+    QFETCH(QString, typed);
+    QFETCH(bool, svgType);
+    QFETCH(bool, exists);
+    QFETCH(QString, answer);
+    QFETCH(QString, saved);
+    QTemporaryDir folder;
+    const QByteArray older = "an older file";
+    if (exists) WriteFile(folder.filePath(typed), older);
+    TForm1 form;
+    Draw(form, {});
+    form.Image1->setFocus();
+
+    QStringList seen;  // what came up, in order
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
+        seen << "dialog " + dialog->windowTitle() + " / " + dialog->labelText(QFileDialog::Accept) + " / " +
+                    dialog->labelText(QFileDialog::Reject);
+        if (seen.count(seen.last()) > 1) {  // shown again after "Nie"
+          dialog->reject();
+          return;
+        }
+        if (svgType) {
+          auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+          QTest::keyClick(types, Qt::Key_Down);
+        }
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(folder.filePath(typed));
+        QTest::keyClick(name, Qt::Key_Return);
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+        seen << "box " + box->text();
+        for (QAbstractButton* button : box->buttons())
+          if (button->text() == answer) button->click();
+      }
+    });
+    poll.start();
+    form.Ulozitobrazok1->trigger();
+    poll.stop();
+
+    const QString dialog = QStringLiteral("dialog Ulozit obrazok / Ulozit / Zrusit");
+    QStringList expected{dialog};
+    if (exists) expected << "box " + QString(messages::kReplaceFile).arg(folder.filePath(typed));
+    if (answer == "Nie") expected << dialog;
+    QCOMPARE(seen, expected);
+    // The keyboard is back where it was, with no window manager to see to it.
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QCOMPARE(QApplication::focusWidget(), form.Image1);
+    if (saved.isEmpty()) {
+      QCOMPARE(Entries(folder.path()), QStringList{typed});
+      QCOMPARE(ReadAll(folder.filePath(typed)), older);
+      return;
+    }
+    QCOMPARE(Entries(folder.path()), QStringList{saved});
+    const QByteArray bytes = ReadAll(folder.filePath(saved));
+    if (saved.endsWith(QLatin1String(".svg"))) {
+      QCOMPARE(ReadSvg(bytes).rects, QStringList{"489x481 #ffffff"});
+    } else {
+      QCOMPARE(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32), AreaPicture(form));
+    }
+  }
+};
+
+// The program's own application object: the error box's title is its own.
+TOLMEK_PROGRAM_TEST_MAIN(PictureMenuTest)
+
+#include "picture_menu_test.moc"

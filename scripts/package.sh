@@ -1,29 +1,59 @@
 #!/usr/bin/env bash
-# Builds the Debian package in build/ (or $BUILD_DIR), checks what it holds and
-# that its desktop entry and AppStream metadata validate without a message,
-# installs it on this machine, runs the installed programs, and removes it.
+# Builds the Debian package in build/ (or $BUILD_DIR) and checks it as Debian
+# and a user would: lintian without an error or a warning, the desktop entry
+# and AppStream metadata without a message; installs it, runs the installed
+# programs, shows the installed window on Xvfb and on a headless Wayland
+# compositor, and removes it leaving nothing behind. Last, builds it again from
+# the same sources in another folder and checks that both are the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
+scripts/setup.sh package
 build="${BUILD_DIR:-build}"
+packaged=(tolmek tolmek-render tolmek_compressed_docs)
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-(cd "$build" && rm -f tolmek_*.deb && cpack -G DEB)
-deb=$(ls "$PWD/$build"/tolmek_*.deb)
-echo "== $(basename "$deb")"
-dpkg-deb --field "$deb" Package Version Depends Recommends
+# Every time stamp in the package comes from here: the last commit's time.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+fi
+export SOURCE_DATE_EPOCH
 
-contents=$(mktemp -d)
-trap 'rm -rf "$contents"' EXIT
+# Builds the package in the build folder $1 and prints the .deb's path; the
+# other arguments go to cmake.
+make_package() {
+  BUILD_DIR="$1" BUILD_TARGETS="${packaged[*]}" scripts/build.sh "${@:2}" >&2
+  (cd "$1" && rm -f tolmek_*.deb && cpack -G DEB >&2)
+  ls "$(cd "$1" && pwd)"/tolmek_*.deb
+}
+
+work=$(mktemp -d)
+cleanup() { rm -rf "$work"; }
+trap cleanup EXIT
+
+deb=$(make_package "$build")
+echo "== $(basename "$deb")"
+dpkg-deb --field "$deb" Package Version Section Depends Recommends
+
+contents="$work/contents"
 dpkg-deb --extract "$deb" "$contents"
-for f in usr/bin/tolmek usr/bin/tolmek-render usr/share/applications/tolmek.desktop \
-         usr/share/icons/hicolor/scalable/apps/tolmek.svg usr/share/man/man1/tolmek-render.1.gz; do
+for f in usr/bin/tolmek usr/bin/tolmek-render usr/share/applications/org.example.tolmek.desktop \
+         usr/share/metainfo/org.example.tolmek.metainfo.xml usr/share/icons/hicolor/scalable/apps/tolmek.svg \
+         usr/share/man/man1/tolmek.1.gz usr/share/man/man1/tolmek-render.1.gz \
+         usr/share/doc/tolmek/copyright usr/share/doc/tolmek/changelog.gz; do
   [ -f "$contents/$f" ] || { echo "not in the package: /$f"; exit 1; }
 done
-zcat "$contents/usr/share/man/man1/tolmek-render.1.gz" | grep -q '^\.SH NAME' || { echo "the man page is not a man page"; exit 1; }
+
+# Lintian: no error and no warning (today it says nothing at all; an
+# information-level tag is shown but does not fail the check).
+lintian_out=$(lintian --pedantic -E -I "$deb" 2> >(grep -v 'running with root privileges' >&2)) || true
+[ -z "$lintian_out" ] || echo "$lintian_out"
+if grep -qE '^[EW]: ' <<<"$lintian_out"; then
+  echo "lintian found errors or warnings"
+  exit 1
+fi
+echo "lintian: no error, no warning"
 
 # A validator passes only when it says nothing (or only that it passed):
 # a hint or a pedantic note fails too.
@@ -37,20 +67,99 @@ quiet() {
     return 1
   fi
 }
-quiet desktop-file-validate "$contents/usr/share/applications/tolmek.desktop"
-quiet appstreamcli validate --no-net --pedantic "$contents"/usr/share/metainfo/*.metainfo.xml
+quiet desktop-file-validate "$contents/usr/share/applications/org.example.tolmek.desktop"
+quiet appstreamcli validate --no-net --pedantic "$contents/usr/share/metainfo/org.example.tolmek.metainfo.xml"
 echo "desktop entry and AppStream metadata: valid, no messages"
 
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$deb"
-trap 'rm -rf "$contents"; DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -q tolmek >/dev/null' EXIT
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$deb" >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; exit 1; }
+remove() { DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y -q tolmek >/dev/null; }
+trap 'remove; cleanup' EXIT
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-[ "$(tolmek-render --version)" = "tolmek-render $version" ] || { echo "tolmek-render --version is not $version"; exit 1; }
-tolmek-render --png "$contents/prism.png"
-[ -s "$contents/prism.png" ] || { echo "the installed tolmek-render wrote no picture"; exit 1; }
+for program in tolmek tolmek-render; do
+  [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" = "$program $version" ] ||
+    { echo "$program --version is not '$program $version'"; exit 1; }
+done
+tolmek-render --png "$work/prism.png"
+[ -s "$work/prism.png" ] || { echo "the installed tolmek-render wrote no picture"; exit 1; }
 
-# The installed window, offscreen, for a moment: still running when timeout ends it.
+# The installed window on an X server: it shows, its class is the one the
+# desktop entry names, and "Subor", "Koniec" ends it with status 0.
+wm_class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/org.example.tolmek.desktop)
+XDG_RUNTIME_DIR="$work" xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -euo pipefail
+  tolmek 2>"$1/x11.log" & app=$!
+  w=""
+  for _ in $(seq 100); do
+    w=$(xdotool search --onlyvisible --name "^Tolmek$" 2>/dev/null | head -1) && [ -n "$w" ] && break
+    sleep 0.1
+  done
+  [ -n "$w" ] || { echo "the installed tolmek showed no window on Xvfb"; exit 1; }
+  xprop -id "$w" WM_CLASS | grep -q "\"$2\"" || { echo "its window class is not $2: $(xprop -id "$w" WM_CLASS)"; exit 1; }
+  sleep 0.5
+  xdotool mousemove --window "$w" 18 10 click 1
+  sleep 0.5
+  xdotool key Down Return
+  for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  status=0
+  wait "$app" || status=$?
+  [ "$status" -eq 0 ] || { echo "\"Koniec\" ended tolmek with status $status"; cat "$1/x11.log"; exit 1; }
+  [ ! -s "$1/x11.log" ] || { echo "tolmek said on Xvfb:"; cat "$1/x11.log"; exit 1; }' _ "$work" "$wm_class"
+echo "on X11: the window showed with class $wm_class and Koniec ended it with status 0"
+
+# The installed window on a headless Wayland compositor, without X: Wayland's
+# own log shows the window made, named after the desktop entry, and drawn.
+# Nothing can press "Koniec" there, so it is stopped; it must still be running
+# then, and must have said nothing.
+wayland="$work/wayland"
+mkdir -m 700 "$wayland"
+XDG_RUNTIME_DIR="$wayland" weston --backend=headless-backend.so --use-pixman --socket=tolmek-check \
+  --idle-time=0 >"$work/weston.log" 2>&1 &
+weston=$!
+for _ in $(seq 100); do [ -S "$wayland/tolmek-check" ] && break; sleep 0.1; done
+[ -S "$wayland/tolmek-check" ] || { echo "weston did not start:"; cat "$work/weston.log"; exit 1; }
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 tolmek || status=$?
-[ "$status" -eq 124 ] || { echo "the installed tolmek ended with status $status before the timeout"; exit 1; }
-echo "package: installed, ran, removed"
+env -u DISPLAY XDG_RUNTIME_DIR="$wayland" WAYLAND_DISPLAY=tolmek-check QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
+  timeout 5 tolmek 2>"$work/wayland.log" || status=$?
+kill "$weston"
+wait "$weston" || true
+log="$work/wayland.log"
+problem=""
+[ "$status" -eq 124 ] || problem="it ended with status $status before it was stopped"
+grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"org.example.tolmek\")" "$log" || problem="its window has not the app id org.example.tolmek"
+grep -q "xdg_toplevel@[0-9]*\.set_title(\"Tolmek\")" "$log" || problem="no window titled Tolmek"
+grep -q "wl_surface@[0-9]*\.attach(wl_buffer@" "$log" || problem="its window was never drawn"
+said=$(grep -v '^\[' "$log" || true)   # Wayland's log lines start with a time in brackets
+[ -z "$said" ] || problem="it said: $said"
+if [ -n "$problem" ]; then
+  echo "on Wayland: $problem"
+  exit 1
+fi
+echo "on Wayland: the window showed with app id org.example.tolmek and ran until stopped"
+
+remove
+trap cleanup EXIT
+while read -r path; do
+  [ -d "/$path" ] || [ ! -e "/$path" ] || { echo "left behind after removal: /$path"; exit 1; }
+done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./||')
+[ ! -e /usr/share/doc/tolmek ] || { echo "left behind after removal: /usr/share/doc/tolmek"; exit 1; }
+echo "package: installed, ran, removed, nothing left"
+
+# The same sources built in another folder give the same package.
+again="$work/again"
+mkdir "$again"
+while IFS= read -r -d '' f; do
+  [ ! -e "$f" ] || cp --parents -- "$f" "$again"
+done < <(git ls-files -z --cached --others --exclude-standard)
+# Without the tests and benchmarks, which cpack would otherwise build too.
+deb2=$(cd "$again" && make_package build-again -DTOLMEK_BUILD_TESTS=OFF -DTOLMEK_BUILD_BENCH=OFF)
+if ! cmp -s "$deb" "$deb2"; then
+  echo "a second build in another folder gave another package:"
+  mkdir "$work/one" "$work/two"
+  dpkg-deb --raw-extract "$deb" "$work/one"
+  dpkg-deb --raw-extract "$deb2" "$work/two"
+  diff -r "$work/one" "$work/two" || true
+  exit 1
+fi
+echo "reproducible: a second build in another folder gave the same package"

@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tolmek needs to build, test and run; installs
-# only what is missing, so it is quick on a machine that has them.
+# Installs the Debian packages Tolmek needs to build, test and run; with the
+# argument "package", also what scripts/package.sh checks the package with.
+# Installs only what is missing, so it is quick on a machine that has them.
+#
+# usage: scripts/setup.sh [package]
 set -euo pipefail
 
 packages=(
-  cmake g++ make
+  cmake g++ make pkg-config
   qt6-base-dev libjpeg62-turbo-dev libbenchmark-dev
+  libfontconfig-dev      # fontconfig readied on a thread at start
   qt6-svg-dev            # make_icon renders the SVG icon at build time
   fonts-wine             # a Tahoma-compatible face for the windows
   clang libclang-rt-dev  # the fuzz targets
   llvm                   # llvm-symbolizer: fuzz reports with file and line
   xvfb xauth xdotool imagemagick  # trying the real window without a screen
   x11-utils              # xprop: the window titles the X server holds
+  libxcb-damage0-dev     # bench/startup.sh: when a window is first drawn
   xclip                  # the clipboard as another program reads it
   dpkg-dev               # dpkg-shlibdeps: the package's dependencies
   desktop-file-utils appstream  # validating the desktop entry and metadata
 )
+case "${1:-}" in
+  "") ;;
+  package) packages+=(
+    lintian                # Debian's checks of the package
+    weston qt6-wayland     # the installed window on a headless Wayland compositor
+  ) ;;
+  *) echo "usage: scripts/setup.sh [package]" >&2; exit 1 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

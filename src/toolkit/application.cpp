@@ -1,6 +1,5 @@
 #include "application.h"
 
-#include "fonts.h"
 #include "message_boxes.h"
 #include "program_icon.h"
 
@@ -11,7 +10,7 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
   // window title the window manager shows, the About window's included.
   setApplicationName(title);
   setWindowIcon(ProgramIcon());  // every window of the program carries it
-  RegisterTahoma();
+  Join();
   setFont(TahomaFont(11));
 }
 

@@ -4,9 +4,13 @@
 
 #include <QApplication>
 
+#include "fonts.h"
+
 namespace tolmek::toolkit {
 
-class Application : public QApplication {
+// FontPreparation comes first among the bases so that its thread runs while
+// Qt's application object is being made.
+class Application : private FontPreparation, public QApplication {
  public:
   Application(int& argc, char** argv, const QString& title);
 

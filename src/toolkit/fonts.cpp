@@ -9,9 +9,15 @@
 
 #include <cmath>
 
+#include <fontconfig/fontconfig.h>
+
 namespace tolmek::toolkit {
 
 namespace {
+
+// Only the regular face: the package's bold file draws at regular weight
+// here, while Qt's own emboldening of the regular face looks bold.
+constexpr char kTahomaFile[] = "/usr/share/wine/fonts/tahoma.ttf";
 
 // usWinAscent and usWinDescent in font units: unsigned 16-bit big-endian
 // numbers at these offsets of the OS/2 table (every version has them).
@@ -38,10 +44,24 @@ int Scaled(int units, int pixelSize, qreal unitsPerEm) {
 
 }  // namespace
 
-void RegisterTahoma() {
-  // Only the regular face: the package's bold file draws at regular weight
-  // here, while Qt's own emboldening of the regular face looks bold.
-  QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+FontPreparation::FontPreparation()
+    : thread_([] {
+        // Both are fontconfig's own thread-safe calls on its current
+        // configuration, which Qt's font database then reads.
+        FcInit();
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(kTahomaFile));
+      }) {}
+
+FontPreparation::~FontPreparation() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void FontPreparation::Join() {
+  if (thread_.joinable()) thread_.join();
+  // Qt lists fontconfig's fonts once, when text is first laid out; a list made
+  // before the face was added to fontconfig lacks it, and then Qt adds it itself.
+  if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+    QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaFile));
 }
 
 QFont TahomaFont(int pixelSize, bool bold) {

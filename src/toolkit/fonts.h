@@ -5,11 +5,29 @@
 
 #include <QFont>
 
+#include <thread>
+
 namespace tolmek::toolkit {
 
-// Registers the Tahoma-compatible face if it is installed; call once after the
-// application object exists. Harmless when the file is missing.
-void RegisterTahoma();
+// Readies fontconfig on a thread of its own while the application object is
+// being made: reading fontconfig's configuration and caches and adding the
+// Tahoma-compatible face are most of a first start's font work, and need no
+// Qt. Join() before Qt first lays out text.
+class FontPreparation {
+ public:
+  FontPreparation();
+  ~FontPreparation();
+  FontPreparation(const FontPreparation&) = delete;
+  FontPreparation& operator=(const FontPreparation&) = delete;
+
+  // Waits for the thread, then makes sure Qt's font list holds the face
+  // (harmless when the file is missing). Call after the application object
+  // exists.
+  void Join();
+
+ private:
+  std::thread thread_;
+};
 
 // Tahoma (or its fallback) at a character height in pixels.
 QFont TahomaFont(int pixelSize, bool bold = false);

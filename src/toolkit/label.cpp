@@ -14,12 +14,20 @@ Label::Label(QWidget* parent, const char* name, const QString& text, QPoint topL
   setObjectName(QLatin1String(name));
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   move(topLeft);
-  FitToText();
+}
+
+// Sized when first polished, just before its window first shows, and again
+// when its font changes after that: measuring text loads the font's glyphs,
+// which a window created hidden (the About window) need not do at start.
+bool Label::event(QEvent* event) {
+  const bool handled = QLabel::event(event);
+  if (event->type() == QEvent::Polish) FitToText();
+  return handled;
 }
 
 void Label::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitToText();
+  if (event->type() == QEvent::FontChange && testAttribute(Qt::WA_WState_Polished)) FitToText();
 }
 
 void Label::FitToText() {

@@ -16,6 +16,7 @@ class Label : public QLabel {
   Label(QWidget* parent, const char* name, const QString& text, QPoint topLeft);
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -55,6 +56,15 @@ class ScreenBox : public QMessageBox {
     button(QMessageBox::Ok)->setIcon(QIcon());
   }
 
+  // Shows the box until it is closed, then gives the keyboard back to the
+  // window that had it: without a window manager nobody else would.
+  int Run() {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const int answer = exec();
+    if (active && active->isVisible()) active->activateWindow();
+    return answer;
+  }
+
  protected:
   // The box takes its size as it is shown.
   void showEvent(QShowEvent* event) override {
@@ -74,9 +84,9 @@ class ScreenBox : public QMessageBox {
 
 }  // namespace
 
-void ShowMessage(const QString& text) { ScreenBox(QMessageBox::NoIcon, text).exec(); }
+void ShowMessage(const QString& text) { ScreenBox(QMessageBox::NoIcon, text).Run(); }
 
-void ShowError(const QString& text) { ScreenBox(QMessageBox::Critical, text + QLatin1Char('.')).exec(); }
+void ShowError(const QString& text) { ScreenBox(QMessageBox::Critical, text + QLatin1Char('.')).Run(); }
 
 bool AskYesNo(const QString& question) {
   ScreenBox box(QMessageBox::Question, question);
@@ -87,7 +97,7 @@ bool AskYesNo(const QString& question) {
     box.button(which)->setText(QLatin1String(text));
     box.button(which)->setIcon(QIcon());
   }
-  return box.exec() == QMessageBox::Yes;
+  return box.Run() == QMessageBox::Yes;
 }
 
 void ShowHandlerError(const std::exception& error) { ShowError(QString::fromStdString(ErrorText(error))); }

@@ -118,6 +118,25 @@ class DesktopSessionTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&form));
   }
 
+  // A box closed, the keyboard is the main window's again, where the user
+  // goes on typing; with no window manager here, only the program sees to it.
+  void theKeyboardComesBackAfterABox_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a correction's message") << "0";
+    QTest::newRow("a conversion error") << "abc";
+  }
+  void theKeyboardComesBackAfterABox() {
+    QFETCH(QString, text);
+    TForm1 form;
+    form.show();
+    QTRY_COMPARE(XInputFocus(), QString::number(form.winId()));
+    form.Edit1->setText(text);
+    ModalBoxCloser closer;
+    form.Button1->click();
+    QCOMPARE(closer.Boxes().size(), std::size_t(1));
+    QTRY_COMPARE(XInputFocus(), QString::number(form.winId()));
+  }
+
   // Escape closes the About window and the keyboard goes back to the main
   // window; with no window manager here, only the program can see to it.
   void escapeClosesAboutAndTheMainWindowHasTheKeyboard() {

@@ -51,14 +51,15 @@ void FitToImage(PrismState& s, FrameControl* control) {
   const std::size_t count = s.Projected.size();
   std::int64_t minU = s.Projected[0].u, maxU = minU;
   std::int64_t minV = s.Projected[0].v, maxV = minV;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (control) control->Step(i, 2 * count);
-    const Point2& p = s.Projected[i];
-    minU = std::min(minU, p.u);
-    maxU = std::max(maxU, p.u);
-    minV = std::min(minV, p.v);
-    maxV = std::max(maxV, p.v);
-  }
+  ForEachSlice(control, count, 0, 2 * count, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const Point2& p = s.Projected[i];
+      minU = std::min(minU, p.u);
+      maxU = std::max(maxU, p.u);
+      minV = std::min(minV, p.v);
+      maxV = std::max(maxV, p.v);
+    }
+  });
   // 64-bit spans: projections of 32-bit coordinates span up to about 2^33.
   std::int64_t spanU = maxU - minU, spanV = maxV - minV;
   if (spanU == 0) spanU = 1;
@@ -68,13 +69,17 @@ void FitToImage(PrismState& s, FrameControl* control) {
   s.DrawScale = ChooseDrawScale(kx, ky);
 
   const Extended scale = s.DrawScale;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (control) control->Step(count + i, 2 * count);
-    Point2& p = s.Projected[i];
+  ForEachSlice(control, count, count, 2 * count, [&](std::size_t begin, std::size_t end) {
     // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
-    const Point2 scaled = scale == 1 ? p : Point2{RoundToInt64(p.u * scale), RoundToInt64(p.v * scale)};
-    p = {scaled.u + kAreaWidth / 2, scaled.v + kAreaHeight / 2};
-  }
+    if (scale == 1) {
+      for (std::size_t i = begin; i < end; ++i) s.Projected[i] = {s.Projected[i].u + kAreaWidth / 2, s.Projected[i].v + kAreaHeight / 2};
+      return;
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+      Point2& p = s.Projected[i];
+      p = {RoundToInt64(p.u * scale) + kAreaWidth / 2, RoundToInt64(p.v * scale) + kAreaHeight / 2};
+    }
+  });
 }
 
 void ComputeViewDirection(PrismState& s) {

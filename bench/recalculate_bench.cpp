@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <random>
 #include <string>
@@ -60,22 +61,36 @@ double PeakResidentMiB() {
   return 0;
 }
 
-tolmek::FrameRequest Prism(std::int64_t sides) {
+tolmek::FrameRequest Prism(std::int64_t sides, std::int64_t radius) {
   tolmek::FrameRequest prism;
   prism.inputs.SideCount = static_cast<std::int32_t>(sides);
-  prism.inputs.Radius = 50;
+  prism.inputs.Radius = static_cast<std::int32_t>(radius);
   prism.inputs.PrismHeight = 150;
   prism.inputs.AngleStep = 7;
   return prism;
 }
 
+// A frame that cannot be made here (its mesh does not fit) ends the case
+// with the reason instead of the program.
+template <typename Frame>
+bool Made(benchmark::State& state, Frame frame) {
+  try {
+    frame();
+    return true;
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return false;
+  }
+}
+
 // A rotation tick: the same mesh, the elevation one step further.
+// Arguments: sides, radius.
 void SteadyFrame(benchmark::State& state) {
   ResetPeakResident();
-  tolmek::FrameRequest prism = Prism(state.range(0));
+  tolmek::FrameRequest prism = Prism(state.range(0), state.range(1));
   tolmek::FrameMaker frames;
   const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
-  frames.Make(prism, *canvas);
+  if (!Made(state, [&] { frames.Make(prism, *canvas); })) return;
   for (auto _ : state) {
     prism.inputs.ElevationDeg = (prism.inputs.ElevationDeg + prism.inputs.AngleStep) % 360;
     frames.Make(prism, *canvas);
@@ -88,15 +103,16 @@ void SteadyFrame(benchmark::State& state) {
 // The first frame after "Spracuj udaje" with a new side count: the maker
 // comes from the window's default prism of 4 sides, so the arrays are
 // allocated and first touched within the frame. Only the frame is timed.
+// Arguments: sides, radius.
 void FirstFrame(benchmark::State& state) {
   ResetPeakResident();
   const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
   for (auto _ : state) {
     tolmek::FrameMaker frames;
-    frames.Make(Prism(4), *canvas);
-    const tolmek::FrameRequest prism = Prism(state.range(0));
+    frames.Make(Prism(4, 50), *canvas);
+    const tolmek::FrameRequest prism = Prism(state.range(0), state.range(1));
     const auto start = std::chrono::steady_clock::now();
-    frames.Make(prism, *canvas);
+    if (!Made(state, [&] { frames.Make(prism, *canvas); })) return;
     benchmark::DoNotOptimize(canvas->Words());
     benchmark::ClobberMemory();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -104,12 +120,20 @@ void FirstFrame(benchmark::State& state) {
   state.counters["peak_MiB"] = PeakResidentMiB();
 }
 
-void SideCounts(benchmark::internal::Benchmark* b) {
-  for (std::int64_t sides : {4, 100, 10'000, 100'000, 1'000'000, 10'000'000}) b->Arg(sides);
+// Side counts on the window's radius of 50, and a million on a radius of a
+// million, where every ring point is distinct.
+void Prisms(benchmark::internal::Benchmark* b) {
+  for (std::int64_t sides : {4, 100, 10'000, 100'000, 1'000'000, 10'000'000}) b->Args({sides, 50});
+  b->Args({1'000'000, 1'000'000});
   b->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(SteadyFrame)->Apply(SideCounts);
-BENCHMARK(FirstFrame)->Apply(SideCounts)->UseManualTime();
+BENCHMARK(SteadyFrame)->Apply(Prisms);
+BENCHMARK(FirstFrame)->Apply(Prisms)->UseManualTime();
+// A thousand million sides on the window's radius: evaluating the ring takes
+// seconds, so the first frame is timed once; the steady frame is as cheap as
+// at any side count.
+BENCHMARK(SteadyFrame)->Args({1'000'000'000, 50})->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)->Args({1'000'000'000, 50})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The cost of one tiny polygon (corners within a 3 x 3 pixel box), each one
 // elsewhere and different from the last, outlined with pen width 1.

@@ -19,6 +19,7 @@
 #include "drawing_area.h"
 #include "errors.h"
 #include "frame_scheduler.h"
+#include "full_mesh.h"
 #include "int_conversion.h"
 #include "parameter_input.h"
 #include "picture_files.h"
@@ -119,19 +120,29 @@ Options ParseOptions(int argc, char** argv) {
   return o;
 }
 
-void Dump(const PrismState& s, const std::vector<std::size_t>& painted) {
-  for (std::size_t i = 0; i < s.Vertices.size(); ++i)
-    std::printf("vertex %zu %d %d %d\n", i, s.Vertices[i].x, s.Vertices[i].y, s.Vertices[i].z);
-  for (std::size_t i = 0; i < s.Faces.size(); ++i)
-    std::printf("face %zu %d %d %d %d\n", i, s.Faces[i].a, s.Faces[i].b, s.Faces[i].c, s.Faces[i].d);
-  for (std::size_t i = 0; i < s.Normals.size(); ++i)
-    std::printf("normal %zu %.17g %.17g %.17g\n", i, s.Normals[i].x, s.Normals[i].y, s.Normals[i].z);
-  for (std::size_t i = 0; i < s.Projected.size(); ++i)
-    std::printf("projected %zu %lld %lld\n", i, static_cast<long long>(s.Projected[i].u),
-                static_cast<long long>(s.Projected[i].v));
+// The full mesh, expanded from the runs while it is written.
+void Dump(const PrismState& s) {
+  ForEachFullVertex(s, [&](std::int64_t i, std::size_t entry) {
+    const Point3& p = s.Vertices[entry];
+    std::printf("vertex %lld %d %d %d\n", static_cast<long long>(i), p.x, p.y, p.z);
+  });
+  ForEachFullFace(s, [](std::int64_t i, const FaceQuad& f, const Vector3&) {
+    std::printf("face %lld %lld %lld %lld %lld\n", static_cast<long long>(i), static_cast<long long>(f.a),
+                static_cast<long long>(f.b), static_cast<long long>(f.c), static_cast<long long>(f.d));
+  });
+  ForEachFullFace(s, [](std::int64_t i, const FaceQuad&, const Vector3& n) {
+    std::printf("normal %lld %.17g %.17g %.17g\n", static_cast<long long>(i), n.x, n.y, n.z);
+  });
+  ForEachFullVertex(s, [&](std::int64_t i, std::size_t entry) {
+    const Point2& p = s.Projected[entry];
+    std::printf("projected %lld %lld %lld\n", static_cast<long long>(i), static_cast<long long>(p.u),
+                static_cast<long long>(p.v));
+  });
   std::printf("scale %.17g\n", s.DrawScale);
   std::printf("viewdir %.17g %.17g %.17g\n", s.ViewDir.x, s.ViewDir.y, s.ViewDir.z);
-  for (std::size_t i : painted) std::printf("painted %zu\n", i);
+  ForEachFullFace(s, [&](std::int64_t i, const FaceQuad&, const Vector3& n) {
+    if (IsFaceVisible(n, s.ViewDir)) std::printf("painted %lld\n", static_cast<long long>(i));
+  });
 }
 
 // Diagnostics go to standard error, the whole text even where it holds a NUL.
@@ -150,10 +161,7 @@ struct WriteError {
 void Output(const Options& o, FrameScheduler& frames, const FrameRequest& request, const PixelImage& picture) {
   const PrismState& state = frames.Model();
   if (o.dump) {
-    std::vector<std::size_t> painted;
-    for (std::size_t i = 0; i < state.Faces.size(); ++i)
-      if (IsFaceVisible(state, i)) painted.push_back(i);
-    Dump(state, painted);
+    Dump(state);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
       throw WriteError{std::string("cannot write standard output: ") + std::strerror(errno)};
   }

@@ -30,9 +30,14 @@ class FrameControl {
 
   // Step i of count in a stage's loop; looks at the flag every kStride steps,
   // often enough to stop within milliseconds, rarely enough to cost nothing.
+  static constexpr std::size_t kStride = 16384;
   void Step(std::size_t i, std::size_t count) {
-    constexpr std::size_t kStride = 16384;
     if (i % kStride != 0) return;
+    Look(i, count);
+  }
+
+  // Step's look at step i of count, whatever i is.
+  void Look(std::size_t i, std::size_t count) {
     CheckPoint(stageStart_ + (stageEnd_ - stageStart_) * static_cast<double>(i) / static_cast<double>(count));
   }
 
@@ -49,5 +54,16 @@ class FrameControl {
   // Touched only by the thread making the frame.
   double stageStart_ = 0, stageEnd_ = 1;
 };
+
+// Calls body(begin, end) on consecutive slices of the indices 0 ... count - 1,
+// each after a look at the control as step offset + begin of total: the loop
+// inside a slice stays tight, free of the check.
+template <typename Body>
+void ForEachSlice(FrameControl* control, std::size_t count, std::size_t offset, std::size_t total, Body body) {
+  for (std::size_t begin = 0; begin < count; begin += FrameControl::kStride) {
+    if (control) control->Look(offset + begin, total);
+    body(begin, std::min(count, begin + FrameControl::kStride));
+  }
+}
 
 }  // namespace tolmek

@@ -1,5 +1,6 @@
 #pragma once
-// How many sides a frame may have in the memory the process may still take.
+// How many runs of ring points a frame may hold in the memory the process
+// may still take.
 
 #include <cstdint>
 
@@ -7,25 +8,25 @@
 
 namespace tolmek {
 
-// Bytes the mesh and its projection take for n sides.
-std::uint64_t MeshBytes(std::int64_t sideCount);
+// Bytes the mesh and its projection take for a ring of m runs: its 2m + 2
+// distinct points with their projections, the m run starts and 3m normals.
+std::uint64_t MeshBytes(std::int64_t runs);
 
-// Bytes one frame holds at once for n sides: the mesh, its projection and a
+// Bytes one frame holds at once for m runs: the mesh, its projection and a
 // picture of the drawing area of its own (a frame made away from the window).
-std::uint64_t FrameBytes(std::int64_t sideCount);
+std::uint64_t FrameBytes(std::int64_t runs);
 
-// The side count whose arrays the state's present capacity already holds.
-std::int64_t HeldSides(const PrismState& state);
+// The run count whose arrays the state's present capacity already holds.
+std::int64_t HeldRuns(const PrismState& state);
 
-// The largest side count a frame can be made for, given the bytes the process
-// may still take and the sides its arrays already hold: arrays that are
-// reused need only the difference; arrays that grow are counted as if old and
-// new were held at once, a margin, since they free the old ones first.
-// Never more than kMaxIndexableSides.
-std::int32_t MaxSideCount(std::uint64_t headroomBytes, std::int64_t heldSides);
+// The most runs a frame can be made for, given the bytes the process may
+// still take and the runs its arrays already hold: arrays that are reused
+// need only the difference; arrays that grow are counted as if old and new
+// were held at once, a margin, since they free the old ones first.
+std::int64_t MaxRunCount(std::uint64_t headroomBytes, std::int64_t heldRuns);
 
-// MaxSideCount for the memory this process may still take, read now, and the
+// MaxRunCount for the memory this process may still take, read now, and the
 // arrays the state holds.
-std::int32_t SideLimitNow(const PrismState& state);
+std::int64_t RunLimitNow(const PrismState& state);
 
 }  // namespace tolmek

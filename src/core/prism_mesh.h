@@ -1,27 +1,68 @@
 #pragma once
-// The polygon mesh of a right prism with a regular n-gon as its base.
+// The polygon mesh of a right prism with a regular n-gon as its base, held as
+// the mesh of a prism on the ring's distinct points (prism_state.h).
 
 #include <cstdint>
+#include <limits>
 
 #include "frame_control.h"
 #include "prism_state.h"
 
 namespace tolmek {
 
-// Builds Vertices (2n + 2), Faces (3n) and, as its last step, Normals for
+// The faces' three groups, in painting order.
+enum class FaceGroup { BottomCap, TopCap, Side };
+inline constexpr int kFaceGroups = 3;
+
+// The face of a group between ring positions i and next of a prism whose
+// ring has ringSize points, as indices into its vertex list (the ring, the
+// ring above it, the bottom centre, the top centre):
+//   bottom cap (i, i, next, 2 ringSize), top cap (2 ringSize + 1,
+//   ringSize + next, ringSize + i, ringSize + i), side (ringSize + i,
+//   ringSize + next, next, i).
+// With ringSize n and next = i + 1 (0 after the last) it is the full mesh's
+// face group * n + i; with ringSize m it is a face of the runs' prism.
+inline FaceQuad PrismFace(FaceGroup group, std::int64_t i, std::int64_t next, std::int64_t ringSize) {
+  switch (group) {
+    case FaceGroup::BottomCap:
+      return {i, i, next, 2 * ringSize};
+    case FaceGroup::TopCap:
+      return {2 * ringSize + 1, ringSize + next, ringSize + i, ringSize + i};
+    case FaceGroup::Side:
+      break;
+  }
+  return {ringSize + i, ringSize + next, next, i};
+}
+
+// The most runs a ring of sideCount points on radius can have, for sizing its
+// arrays and the memory check: each run after the first moves x or y by at
+// least one, and in a turn each rounded coordinate rises and falls by at
+// most 4 |radius| in all. Never more than sideCount.
+std::int64_t MaxRingRuns(std::int32_t sideCount, std::int32_t radius);
+
+// Builds RunStarts, Vertices and, as its last step, Normals for
 // n = state.SideCount, a start angle of 0 degrees, state.Radius,
-// state.PrismHeight and the centre. The arrays are resized in place.
-// Throws as CheckSideCount does, before allocating.
-// With a control, it may stop part way (FrameCancelled).
+// state.PrismHeight and the centre. The ring is evaluated once, point by
+// point, and only its runs are kept. Throws as CheckMeshSize does (with no
+// run limit), before allocating. With a control, it may stop part way
+// (FrameCancelled).
 void BuildPrism(PrismState& state, FrameControl* control = nullptr);
 
-// Throws std::invalid_argument when sideCount is below 3 (the window never
-// lets it below 4), and OutOfMemoryError when it exceeds limit or the count
-// whose faces can be indexed.
-void CheckSideCount(std::int32_t sideCount, std::int32_t limit = kMaxIndexableSides);
+inline constexpr std::int64_t kNoRunLimit = std::numeric_limits<std::int64_t>::max();
 
-// One normal per face: the cross product of the face's first two edges,
-// (b - a) x (c - b), taken in integer arithmetic wide enough not to overflow.
+// Throws std::invalid_argument when the side count is below 3 (the window
+// never lets it below 4), and OutOfMemoryError when the ring may have more
+// runs than runLimit.
+void CheckMeshSize(const MeshInputs& mesh, std::int64_t runLimit = kNoRunLimit);
+
+// The normal of a face whose first three corners are p1, p2, p3: the cross
+// product (p2 - p1) x (p3 - p2), taken in integer arithmetic wide enough not
+// to overflow, then converted to doubles. The fourth corner takes no part.
+Vector3 FaceNormal(const Point3& p1, const Point3& p2, const Point3& p3);
+
+// One normal per face from a run to the next (Normals' layout in prism_state.h).
+// The faces between equal points inside a run need none: their first two
+// corners, or their last three, coincide, so their normal is zero.
 void ComputeNormals(PrismState& state, FrameControl* control = nullptr);
 
 }  // namespace tolmek

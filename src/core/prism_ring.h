@@ -1,14 +1,14 @@
 #pragma once
 // The base ring of the prism: Round(sin(i * sigma) * radius) and
 // Round(cos(i * sigma) * radius) as extended-precision trigonometry gives
-// them, at a fraction of its cost.
+// them, at a fraction of its cost, kept as runs of equal consecutive points.
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
+#include "frame_allocator.h"
 #include "frame_control.h"
-#include "prism_types.h"
+#include "prism_state.h"
 
 namespace tolmek {
 
@@ -27,18 +27,22 @@ struct RingOffset {
 // with the radius all at extended precision, then rounded to nearest, ties to even.
 RingOffset ExtendedRingOffset(std::int32_t i, double sigma, std::int32_t radius);
 
-// sin and cos of i * sigma in double arithmetic, each within 10 units of 2^-53
-// of the true value (see prism_ring.cpp). i is in [0, 2^30], i * sigma in [0, 2 pi].
+// sin and cos of i * sigma (i >= 0) in double arithmetic as the fast ring
+// computes them, each within 3.5 units of 2^-53 of the true value (see
+// prism_ring.cpp).
 struct SinCos {
   double sin = 0, cos = 0;
 };
 SinCos RingSinCos(std::int32_t i, double sigma);
 
-// Writes ring[i] = (centreX + offset x, centreY + offset y, z) for every i, the
-// offsets equal to ExtendedRingOffset(i, sigma, radius). Returns how many
-// coordinates lay too near a half-integer for the fast path and took the
-// extended one. A control, when given, may stop the frame on the way.
-std::size_t FillRing(std::span<Point3> ring, double sigma, std::int32_t radius, std::int32_t centreX,
-                     std::int32_t centreY, std::int32_t z, FrameControl* control = nullptr);
+// Evaluates the ring of the mesh's side count once, point by point, with the
+// offsets of ExtendedRingOffset(i, SectorAngle(n), radius) and the centre
+// added: ring[i] = (centreX + offset x, centreY + offset y, z). Of each run of
+// equal consecutive points it appends the first index to starts and the point
+// to points (both empty when called). Returns how many coordinates lay too
+// near a half-integer for the fast path and took the extended one. A
+// control, when given, may stop the frame on the way.
+std::size_t AppendRingRuns(const MeshInputs& mesh, std::int32_t z, FrameArray<std::int32_t>& starts,
+                           FrameArray<Point3>& points, FrameControl* control = nullptr);
 
 }  // namespace tolmek

@@ -39,15 +39,23 @@ struct PrismInputs : MeshInputs, ViewAngles {
 };
 
 struct PrismState : PrismInputs {
-  // The mesh, rewritten by every build.
+  // The mesh, rewritten by every build. Its ring of n points is held as m
+  // runs of equal consecutive points, each point once: on a small radius
+  // there are far fewer distinct points than sides. The arrays are the mesh
+  // of a prism on those m points, from which the full mesh of 2n + 2
+  // vertices and 3n faces follows (full_mesh.h).
+  FrameArray<std::int32_t> RunStarts;  // m: the ring index each run begins at, from 0 up
+  // 2m + 2: the runs' bottom points, their top points (m + r above r), the
+  // bottom centre and the top centre.
   FrameArray<Point3> Vertices;
-  FrameArray<FaceQuad> Faces;
+  // 3m: the normal of the face from run r to the next run, for the bottom
+  // cap (r), the top cap (m + r) and the sides (2m + r).
   FrameArray<Vector3> Normals;
 
   // The view.
   double Azimuth = 0;    // radians
   double Elevation = 0;  // radians
-  FrameArray<Point2> Projected;  // one per vertex, same index
+  FrameArray<Point2> Projected;  // one per entry of Vertices, same index
   double DrawScale = 0;
   Vector3 ViewDir;        // towards the viewer
 };

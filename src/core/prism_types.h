@@ -5,10 +5,6 @@
 
 namespace tolmek {
 
-// The most sides a prism may have: its 3n faces are counted and indexed in
-// signed 32-bit integers, as are its 2n + 2 vertices.
-inline constexpr std::int32_t kMaxIndexableSides = 2147483647 / 3;
-
 // A mesh vertex in drawing units (pixels before scaling); z is the prism's axis.
 struct Point3 {
   std::int32_t x = 0, y = 0, z = 0;
@@ -16,9 +12,10 @@ struct Point3 {
 };
 
 // A face: four indices into the vertex list, always painted as a four-point
-// polygon; a triangle repeats one index.
+// polygon; a triangle repeats one index. 64-bit: the full mesh of 2^31 - 1
+// sides has 2^32 vertices.
 struct FaceQuad {
-  std::int32_t a = 0, b = 0, c = 0, d = 0;
+  std::int64_t a = 0, b = 0, c = 0, d = 0;
   friend bool operator==(const FaceQuad&, const FaceQuad&) = default;
 };
 

@@ -14,33 +14,28 @@ void ConvertViewAngles(PrismState& s) {
 }
 
 void ProjectPoints(PrismState& s, FrameControl* control) {
-  SizeForFrame(s.Projected, s.Vertices.size());
+  SizeForFrame(s.Projected, s.Vertices.size(), control);
   const Extended a = s.Azimuth, e = s.Elevation;
   const Extended cosA = std::cos(a), sinA = std::sin(a);
   const Extended cosE = std::cos(e), sinE = std::sin(e);
-  // Neighbouring vertices often share x and y (the rings of a many-sided
-  // prism on a small radius), or all three: their u, the extended sum that v
-  // is made of, or the whole point are then reused unchanged.
-  Point3 previous;
-  Point2 projected;
-  Extended across = 0;  // x cos A + y sin A of the previous vertex
-  for (std::size_t i = 0; i < s.Vertices.size(); ++i) {
-    if (control) control->Step(i, s.Vertices.size());
-    const Point3& p = s.Vertices[i];
-    const bool sameXY = i > 0 && p.x == previous.x && p.y == previous.y;
-    if (!sameXY) {
-      const Extended x = p.x, y = p.y;
-      projected.u = RoundToInt64(y * cosA - x * sinA);
-      across = x * cosA + y * sinA;
+  // Two points with the same x and y share u and the extended sum that v is
+  // made of: each is computed once for both.
+  const auto projectPair = [&](std::size_t below, std::size_t above) {
+    const Extended x = s.Vertices[below].x, y = s.Vertices[below].y;
+    const std::int64_t u = RoundToInt64(y * cosA - x * sinA);
+    const Extended across = x * cosA + y * sinA;
+    for (const std::size_t i : {below, above}) {
+      const Extended z = s.Vertices[i].z;
+      s.Projected[i] = {u, RoundToInt64(z * cosE - across * sinE)};
     }
-    if (!sameXY || p.z != previous.z) {
-      const Extended z = p.z;
-      projected.v = RoundToInt64(z * cosE - across * sinE);
-    }
-    s.Projected[i] = projected;
-    previous = p;
+  };
+  const std::size_t ring = s.Vertices.size() < 2 ? 0 : (s.Vertices.size() - 2) / 2;
+  for (std::size_t r = 0; r < ring; ++r) {
+    if (control) control->Step(r, ring);
+    projectPair(r, ring + r);
   }
-  FitToImage(s);
+  if (!s.Vertices.empty()) projectPair(2 * ring, 2 * ring + 1);
+  FitToImage(s, control);
   ComputeViewDirection(s);
 }
 
@@ -50,16 +45,21 @@ double ChooseDrawScale(double kx, double ky) {
   return std::max(kx, ky);
 }
 
-void FitToImage(PrismState& s) {
+void FitToImage(PrismState& s, FrameControl* control) {
   if (s.Projected.empty()) return;
+  // Two passes over the points: the first half of the stage, then the second.
+  const std::size_t count = s.Projected.size();
   std::int64_t minU = s.Projected[0].u, maxU = minU;
   std::int64_t minV = s.Projected[0].v, maxV = minV;
-  for (const Point2& p : s.Projected) {
-    minU = std::min(minU, p.u);
-    maxU = std::max(maxU, p.u);
-    minV = std::min(minV, p.v);
-    maxV = std::max(maxV, p.v);
-  }
+  ForEachSlice(control, count, 0, 2 * count, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const Point2& p = s.Projected[i];
+      minU = std::min(minU, p.u);
+      maxU = std::max(maxU, p.u);
+      minV = std::min(minV, p.v);
+      maxV = std::max(maxV, p.v);
+    }
+  });
   // 64-bit spans: projections of 32-bit coordinates span up to about 2^33.
   std::int64_t spanU = maxU - minU, spanV = maxV - minV;
   if (spanU == 0) spanU = 1;
@@ -69,15 +69,17 @@ void FitToImage(PrismState& s) {
   s.DrawScale = ChooseDrawScale(kx, ky);
 
   const Extended scale = s.DrawScale;
-  if (scale == 1) {
+  ForEachSlice(control, count, count, 2 * count, [&](std::size_t begin, std::size_t end) {
     // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
-    for (Point2& p : s.Projected) p = {p.u + kAreaWidth / 2, p.v + kAreaHeight / 2};
-    return;
-  }
-  for (Point2& p : s.Projected) {
-    p.u = RoundToInt64(p.u * scale) + kAreaWidth / 2;
-    p.v = RoundToInt64(p.v * scale) + kAreaHeight / 2;
-  }
+    if (scale == 1) {
+      for (std::size_t i = begin; i < end; ++i) s.Projected[i] = {s.Projected[i].u + kAreaWidth / 2, s.Projected[i].v + kAreaHeight / 2};
+      return;
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+      Point2& p = s.Projected[i];
+      p = {RoundToInt64(p.u * scale) + kAreaWidth / 2, RoundToInt64(p.v * scale) + kAreaHeight / 2};
+    }
+  });
 }
 
 void ComputeViewDirection(PrismState& s) {

@@ -3,7 +3,6 @@
 // into the drawing area, and the direction towards the viewer.
 
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 
 #include "drawing_area.h"
@@ -15,13 +14,17 @@ namespace tolmek {
 // Azimuth and Elevation from the degree angles (radians, stored as doubles).
 void ConvertViewAngles(PrismState& state);
 
-// Projected = the vertices seen from (Azimuth, Elevation); then FitToImage and
-// ComputeViewDirection. With a control, it may stop part way (FrameCancelled).
+// Projected = the vertices seen from (Azimuth, Elevation); then FitToImage
+// and ComputeViewDirection. The vertices are laid out as a prism's: a ring,
+// the ring above it (the same x and y, place for place) and the bottom and
+// top centres, as BuildPrism leaves them (each distinct point once). With a
+// control, it may stop part way (FrameCancelled).
 void ProjectPoints(PrismState& state, FrameControl* control = nullptr);
 
 // Chooses DrawScale, scales Projected by it and moves the origin to the
 // area's centre, so Projected holds pixel coordinates (v growing upwards).
-void FitToImage(PrismState& state);
+// The extremes of the distinct points are those of the full mesh.
+void FitToImage(PrismState& state, FrameControl* control = nullptr);
 
 // The scale rule: leave a drawing that fits the width unscaled, shrink one that
 // is only too wide to the width, and one too large both ways by the larger factor.
@@ -33,17 +36,15 @@ void ComputeViewDirection(PrismState& state);
 // Normal . ViewDir at extended precision, stored as a double.
 double FacingDot(const Vector3& normal, const Vector3& viewDir);
 
-// Whether face i is painted: its FacingDot is not negative, so a face seen
-// edge-on, and every face with a zero normal, is painted.
+// Whether a face with this normal is painted: its FacingDot is not negative,
+// so a face seen edge-on, and every face with a zero normal, is painted.
 //
 // Only the sign matters, and double arithmetic mostly settles it: the double
 // sum is within 3.01 * 2^-53 * S of the exact one (S the sum of the products'
 // magnitudes) and the extended one within 3.01 * 2^-64 * S, so beyond
 // 2^-50 * S (room for the rounding of S too, and away from subnormal
 // products) all three have the same sign.
-inline bool IsFaceVisible(const PrismState& state, std::size_t face) {
-  const Vector3& normal = state.Normals[face];
-  const Vector3& viewDir = state.ViewDir;
+inline bool IsFaceVisible(const Vector3& normal, const Vector3& viewDir) {
   // 0 times anything, even NaN, is never below 0: a zero normal always faces.
   if (normal.x == 0 && normal.y == 0 && normal.z == 0) return true;
   const double x = normal.x * viewDir.x, y = normal.y * viewDir.y, z = normal.z * viewDir.z;

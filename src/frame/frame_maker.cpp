@@ -7,8 +7,11 @@ namespace tolmek {
 
 namespace {
 
-// Up to this many sides a frame takes a few milliseconds.
-constexpr std::int32_t kQuickSides = 8000;
+// Up to this many runs a frame projects and paints in a few milliseconds.
+constexpr std::int64_t kQuickRuns = 8000;
+
+// Up to this many sides the ring is evaluated in well under a millisecond.
+constexpr std::int32_t kQuickRingSides = 100000;
 
 // Meshes up to this size are allocated without reading the limits first: a
 // failure of so small an allocation is still caught and reported.
@@ -16,15 +19,19 @@ constexpr std::uint64_t kUncheckedMeshBytes = std::uint64_t{1} << 20;
 
 }  // namespace
 
-bool FrameMaker::IsQuick(const FrameRequest& request) const { return request.inputs.SideCount <= kQuickSides; }
+bool FrameMaker::IsQuick(const FrameRequest& request) const {
+  const MeshInputs& mesh = request.inputs;
+  if (meshBuiltFor_ == mesh) return static_cast<std::int64_t>(model_.RunStarts.size()) <= kQuickRuns;
+  return mesh.SideCount <= kQuickRingSides && MaxRingRuns(mesh.SideCount, mesh.Radius) <= kQuickRuns;
+}
 
 void FrameMaker::Check(const FrameRequest& request) const {
   const MeshInputs& mesh = request.inputs;
   if (meshBuiltFor_ == mesh) return;
   // The arrays the maker holds count as reusable, whole or half made; it is
   // never asked while a frame is being made.
-  const bool large = MeshBytes(mesh.SideCount) > kUncheckedMeshBytes;
-  CheckSideCount(mesh.SideCount, large ? SideLimitNow(model_) : kMaxIndexableSides);
+  const bool large = MeshBytes(MaxRingRuns(mesh.SideCount, mesh.Radius)) > kUncheckedMeshBytes;
+  CheckMeshSize(mesh, large ? RunLimitNow(model_) : kNoRunLimit);
 }
 
 void FrameMaker::Make(const FrameRequest& request, PaintSink& sink, FrameControl* control) {

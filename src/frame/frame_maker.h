@@ -25,8 +25,9 @@ class FrameMaker {
   // cannot fit, as Make would; a caller may ask before it hands the request on.
   void Check(const FrameRequest& request) const;
 
-  // Whether the request is made in a few milliseconds: few sides to build, or
-  // none and few to project and paint.
+  // Whether the request is made in a few milliseconds: its cost follows the
+  // ring points to evaluate (none for the mesh kept from the frame before) and
+  // the runs to project and paint, whatever the side count.
   bool IsQuick(const FrameRequest& request) const;
 
   // The mesh and view of the last frame made; complete when Make returned.

@@ -7,8 +7,10 @@
 #include <cstdint>
 
 #include <algorithm>
+#include <vector>
 
 #include "errors.h"
+#include "full_mesh.h"
 #include "prism_mesh.h"
 #include "view_pipeline.h"
 
@@ -27,9 +29,31 @@ PrismState Prism(std::int32_t sides, std::int32_t radius, std::int32_t height) {
   return s;
 }
 
-QString CheckOutcome(std::int32_t sides, std::int32_t limit) {
+// The full mesh the runs stand for, one element per index.
+std::vector<Point3> FullVertices(const PrismState& s) {
+  std::vector<Point3> vertices;
+  ForEachFullVertex(s, [&](std::int64_t, std::size_t entry) { vertices.push_back(s.Vertices[entry]); });
+  return vertices;
+}
+
+std::vector<FaceQuad> FullFaces(const PrismState& s) {
+  std::vector<FaceQuad> faces;
+  ForEachFullFace(s, [&](std::int64_t, const FaceQuad& face, const Vector3&) { faces.push_back(face); });
+  return faces;
+}
+
+std::vector<Vector3> FullNormals(const PrismState& s) {
+  std::vector<Vector3> normals;
+  ForEachFullFace(s, [&](std::int64_t, const FaceQuad&, const Vector3& normal) { normals.push_back(normal); });
+  return normals;
+}
+
+QString CheckOutcome(std::int32_t sides, std::int32_t radius, std::int64_t runLimit) {
+  MeshInputs mesh;
+  mesh.SideCount = sides;
+  mesh.Radius = radius;
   try {
-    CheckSideCount(sides, limit);
+    CheckMeshSize(mesh, runLimit);
     return "accepted";
   } catch (const OutOfMemoryError&) {
     return "memory";
@@ -47,17 +71,17 @@ class PrismMeshTest : public QObject {
   // The default prism, worked by hand: ten vertices, twelve faces, their normals.
   void defaultPrism() {
     const PrismState s = Prism(4, 50, 150);
-    const FrameArray<Point3> vertices{{0, 50, -75}, {50, 0, -75}, {0, -50, -75}, {-50, 0, -75}, {0, 50, 75},
-                                      {50, 0, 75},  {0, -50, 75}, {-50, 0, 75},  {0, 0, -75},   {0, 0, 75}};
-    const FrameArray<FaceQuad> faces{{0, 0, 1, 8}, {1, 1, 2, 8}, {2, 2, 3, 8}, {3, 3, 0, 8},
-                                     {9, 5, 4, 4}, {9, 6, 5, 5}, {9, 7, 6, 6}, {9, 4, 7, 7},
-                                     {4, 5, 1, 0}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 4, 0, 3}};
-    const FrameArray<Vector3> normals{{0, 0, 0},       {0, 0, 0},        {0, 0, 0},         {0, 0, 0},
-                                      {0, 0, 2500},    {0, 0, 2500},     {0, 0, 2500},      {0, 0, 2500},
-                                      {7500, 7500, 0}, {7500, -7500, 0}, {-7500, -7500, 0}, {-7500, 7500, 0}};
-    QCOMPARE(s.Vertices, vertices);
-    QCOMPARE(s.Faces, faces);
-    QCOMPARE(s.Normals, normals);
+    const std::vector<Point3> vertices{{0, 50, -75}, {50, 0, -75}, {0, -50, -75}, {-50, 0, -75}, {0, 50, 75},
+                                       {50, 0, 75},  {0, -50, 75}, {-50, 0, 75},  {0, 0, -75},   {0, 0, 75}};
+    const std::vector<FaceQuad> faces{{0, 0, 1, 8}, {1, 1, 2, 8}, {2, 2, 3, 8}, {3, 3, 0, 8},
+                                      {9, 5, 4, 4}, {9, 6, 5, 5}, {9, 7, 6, 6}, {9, 4, 7, 7},
+                                      {4, 5, 1, 0}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 4, 0, 3}};
+    const std::vector<Vector3> normals{{0, 0, 0},       {0, 0, 0},        {0, 0, 0},         {0, 0, 0},
+                                       {0, 0, 2500},    {0, 0, 2500},     {0, 0, 2500},      {0, 0, 2500},
+                                       {7500, 7500, 0}, {7500, -7500, 0}, {-7500, -7500, 0}, {-7500, 7500, 0}};
+    QCOMPARE(FullVertices(s), vertices);
+    QCOMPARE(FullFaces(s), faces);
+    QCOMPARE(FullNormals(s), normals);
   }
 
   void ringVertexRounding_data() {
@@ -78,31 +102,63 @@ class PrismMeshTest : public QObject {
     QFETCH(int, radius);
     QFETCH(int, index);
     QFETCH(Point3, expected);
-    QCOMPARE(Prism(sides, radius, 150).Vertices.at(index), expected);
+    QCOMPARE(FullVertices(Prism(sides, radius, 150)).at(index), expected);
   }
 
   void oddHeightLosesHalfUnitOnBothSides() {
-    const PrismState s = Prism(4, 50, 151);
-    QCOMPARE(s.Vertices[0].z, -75);
-    QCOMPARE(s.Vertices[4].z, 75);
-    QCOMPARE(s.Vertices[8].z, -75);
-    QCOMPARE(s.Vertices[9].z, 75);
+    const std::vector<Point3> vertices = FullVertices(Prism(4, 50, 151));
+    QCOMPARE(vertices[0].z, -75);
+    QCOMPARE(vertices[4].z, 75);
+    QCOMPARE(vertices[8].z, -75);
+    QCOMPARE(vertices[9].z, 75);
   }
 
+  // The full mesh has 2n + 2 vertices and 3n faces indexing them; the arrays
+  // hold each run once: 2m + 2 points and 3m normals.
   void sizesFollowSideCount_data() {
     QTest::addColumn<int>("sides");
-    QTest::newRow("4") << 4;
-    QTest::newRow("7") << 7;
-    QTest::newRow("1000") << 1000;
+    QTest::addColumn<int>("radius");
+    QTest::newRow("4") << 4 << 50;
+    QTest::newRow("7") << 7 << 50;
+    QTest::newRow("1000 on radius 1000") << 1000 << 1000;
+    QTest::newRow("1000 on radius 20") << 1000 << 20;
   }
   void sizesFollowSideCount() {
     QFETCH(int, sides);
-    const PrismState s = Prism(sides, 50, 150);
-    QCOMPARE(s.Vertices.size(), std::size_t(2 * sides + 2));
-    QCOMPARE(s.Faces.size(), std::size_t(3 * sides));
-    QCOMPARE(s.Normals.size(), s.Faces.size());
-    for (const FaceQuad& f : s.Faces)
-      for (int index : {f.a, f.b, f.c, f.d}) QVERIFY(index >= 0 && index < 2 * sides + 2);
+    QFETCH(int, radius);
+    const PrismState s = Prism(sides, radius, 150);
+    const std::size_t runs = s.RunStarts.size();
+    QVERIFY(runs >= 1 && static_cast<std::int64_t>(runs) <= MaxRingRuns(sides, radius));
+    QCOMPARE(s.Vertices.size(), 2 * runs + 2);
+    QCOMPARE(s.Normals.size(), 3 * runs);
+    QCOMPARE(FullVertices(s).size(), std::size_t(2 * sides + 2));
+    const std::vector<FaceQuad> faces = FullFaces(s);
+    QCOMPARE(faces.size(), std::size_t(3 * sides));
+    for (const FaceQuad& f : faces)
+      for (std::int64_t index : {f.a, f.b, f.c, f.d}) QVERIFY(index >= 0 && index < 2 * sides + 2);
+  }
+
+  // Runs start at 0, rise, and hold points that differ from the run before.
+  void runsHoldDistinctPoints_data() {
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<int>("radius");
+    QTest::newRow("radius 20, 200 sides") << 200 << 20;
+    QTest::newRow("radius 50, ten million sides") << 10000000 << 50;
+    QTest::newRow("radius 1000000, every point its own") << 5000 << 1000000;
+  }
+  void runsHoldDistinctPoints() {
+    QFETCH(int, sides);
+    QFETCH(int, radius);
+    const PrismState s = Prism(sides, radius, 150);
+    const std::size_t runs = s.RunStarts.size();
+    QVERIFY(static_cast<std::int64_t>(runs) <= MaxRingRuns(sides, radius));
+    QCOMPARE(s.RunStarts[0], 0);
+    for (std::size_t r = 1; r < runs; ++r) {
+      QVERIFY(s.RunStarts[r] > s.RunStarts[r - 1]);
+      QVERIFY(!(s.Vertices[r] == s.Vertices[r - 1]));
+    }
+    QVERIFY(s.RunStarts.back() < sides);
+    if (radius > sides) QCOMPARE(runs, std::size_t(sides));
   }
 
   void rebuildWithFewerSidesRewritesEverything() {
@@ -111,8 +167,10 @@ class PrismMeshTest : public QObject {
     s.Radius = 50;
     s.PrismHeight = 150;
     BuildPrism(s);
-    QCOMPARE(s.Vertices, Prism(4, 50, 150).Vertices);
-    QCOMPARE(s.Normals, Prism(4, 50, 150).Normals);
+    const PrismState fresh = Prism(4, 50, 150);
+    QCOMPARE(s.RunStarts, fresh.RunStarts);
+    QCOMPARE(s.Vertices, fresh.Vertices);
+    QCOMPARE(s.Normals, fresh.Normals);
   }
 
   // Every non-bottom normal is zero or points out of the solid: away from the
@@ -120,13 +178,16 @@ class PrismMeshTest : public QObject {
   void normalsPointOutwards() {
     const int n = 37;
     const PrismState s = Prism(n, 300, 160);
-    for (int k = n; k < 2 * n; ++k) QVERIFY(s.Normals[k].z > 0);
+    const std::vector<Point3> vertices = FullVertices(s);
+    const std::vector<FaceQuad> faces = FullFaces(s);
+    const std::vector<Vector3> normals = FullNormals(s);
+    for (int k = n; k < 2 * n; ++k) QVERIFY(normals[k].z > 0);
     for (int k = 2 * n; k < 3 * n; ++k) {
-      const Point3& p = s.Vertices[s.Faces[k].a];
-      const Point3& q = s.Vertices[s.Faces[k].c];
-      const double outward = s.Normals[k].x * (p.x + q.x) + s.Normals[k].y * (p.y + q.y);
+      const Point3& p = vertices[faces[k].a];
+      const Point3& q = vertices[faces[k].c];
+      const double outward = normals[k].x * (p.x + q.x) + normals[k].y * (p.y + q.y);
       QVERIFY(outward > 0);
-      QCOMPARE(s.Normals[k].z, 0.0);
+      QCOMPARE(normals[k].z, 0.0);
     }
   }
 
@@ -135,11 +196,14 @@ class PrismMeshTest : public QObject {
   void coincidingRingVerticesGiveZeroNormals() {
     const int n = 200;
     const PrismState s = Prism(n, 20, 150);
+    const std::vector<Point3> vertices = FullVertices(s);
+    const std::vector<Vector3> normals = FullNormals(s);
     int coinciding = 0;
     for (int i = 0; i < n; ++i) {
-      if (!(s.Vertices[i] == s.Vertices[(i + 1) % n])) continue;
+      if (!(vertices[i] == vertices[(i + 1) % n])) continue;
       ++coinciding;
-      QCOMPARE(s.Normals[2 * n + i], (Vector3{0, 0, 0}));  // the side face between them
+      QCOMPARE(normals[n + i], (Vector3{0, 0, 0}));      // the top-cap face between them
+      QCOMPARE(normals[2 * n + i], (Vector3{0, 0, 0}));  // the side face between them
     }
     QVERIFY(coinciding > 0);
   }
@@ -148,66 +212,81 @@ class PrismMeshTest : public QObject {
   // and the cross products (about 2^64) do not wrap.
   void extremeRadiusAndHeight() {
     const PrismState s = Prism(4, 2147483647, 2147483647);
-    QCOMPARE(s.Vertices[0], (Point3{0, 2147483647, -1073741823}));
-    QCOMPARE(s.Vertices[2], (Point3{0, -2147483647, -1073741823}));
-    QCOMPARE(s.Vertices[5], (Point3{2147483647, 0, 1073741823}));
+    const std::vector<Point3> vertices = FullVertices(s);
+    const std::vector<Vector3> normals = FullNormals(s);
+    QCOMPARE(vertices[0], (Point3{0, 2147483647, -1073741823}));
+    QCOMPARE(vertices[2], (Point3{0, -2147483647, -1073741823}));
+    QCOMPARE(vertices[5], (Point3{2147483647, 0, 1073741823}));
     // Side face (4, 5, 1, 0): e = (R, -R, 0), f = (0, 0, -2h) with h = 1073741823,
     // so x = y = R 2h = 2^62 - 3 * 2^31 + 2, whose nearest double (a step of 512
     // there) drops the 2. Vector3 compares exactly.
-    QCOMPARE(s.Normals[8], (Vector3{4611686011984936960.0, 4611686011984936960.0, 0}));
+    QCOMPARE(normals[8], (Vector3{4611686011984936960.0, 4611686011984936960.0, 0}));
     // Top cap: e x f = R^2 = 2^62 - 2^32 + 1 exactly, stored as 2^62 - 2^32.
-    QCOMPARE(std::bit_cast<std::uint64_t>(s.Normals[4].z), std::bit_cast<std::uint64_t>(4611686014132420608.0));
+    QCOMPARE(std::bit_cast<std::uint64_t>(normals[4].z), std::bit_cast<std::uint64_t>(4611686014132420608.0));
   }
 
   // Frames of one size reuse their arrays (no allocation, no page faults); a
   // frame that needs much less than they hold gives the memory back.
   void arraysKeptForOneSizeGivenBackForMuchLess() {
-    PrismState s = Prism(300000, 50, 150);
+    PrismState s = Prism(300000, 1000000, 150);  // every ring point distinct
     ProjectPoints(s);
+    const std::int32_t* starts = s.RunStarts.data();
     const Point3* vertices = s.Vertices.data();
-    const FaceQuad* faces = s.Faces.data();
     const Vector3* normals = s.Normals.data();
     const Point2* projected = s.Projected.data();
     BuildPrism(s);
     ProjectPoints(s);
+    QCOMPARE(s.RunStarts.data(), starts);
     QCOMPARE(s.Vertices.data(), vertices);
-    QCOMPARE(s.Faces.data(), faces);
     QCOMPARE(s.Normals.data(), normals);
     QCOMPARE(s.Projected.data(), projected);
     s.SideCount = 4;
     BuildPrism(s);
     ProjectPoints(s);
-    QVERIFY(s.Vertices.capacity() < 100 && s.Faces.capacity() < 100);
+    QVERIFY(s.RunStarts.capacity() < 100 && s.Vertices.capacity() < 100);
     QVERIFY(s.Normals.capacity() < 100 && s.Projected.capacity() < 100);
-    QCOMPARE(s.Vertices, Prism(4, 50, 150).Vertices);
+    QCOMPARE(s.Vertices, Prism(4, 1000000, 150).Vertices);
   }
 
-  // Refused before anything is allocated: below three sides, over the
-  // limit given, and, whatever the limit, any count whose 3n faces overflow
-  // 32-bit indices.
-  void sideCountCheck_data() {
+  // Refused before anything is allocated: below three sides, and a ring that
+  // may have more runs than the limit given: on a small radius that is never
+  // the side count.
+  void meshSizeCheck_data() {
     QTest::addColumn<std::int32_t>("sides");
-    QTest::addColumn<std::int32_t>("limit");
+    QTest::addColumn<std::int32_t>("radius");
+    QTest::addColumn<qint64>("limit");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("at the limit") << 1000 << 1000 << "accepted";
-    QTest::newRow("over the limit") << 1001 << 1000 << "memory";
-    QTest::newRow("limit forced high") << kMaxIndexableSides + 1 << std::int32_t{2147483647} << "memory";
-    QTest::newRow("largest int32") << std::int32_t{2147483647} << kMaxIndexableSides << "memory";
-    QTest::newRow("three sides") << 3 << kMaxIndexableSides << "accepted";
-    QTest::newRow("two sides") << 2 << kMaxIndexableSides << "argument";
+    QTest::newRow("at the limit") << 1000 << 1000000 << qint64{1000} << "accepted";
+    QTest::newRow("over the limit") << 1001 << 1000000 << qint64{1000} << "memory";
+    QTest::newRow("largest int32 on radius 50: 401 runs") << 2147483647 << 50 << qint64{401} << "accepted";
+    QTest::newRow("401 runs over a limit of 400") << 2147483647 << 50 << qint64{400} << "memory";
+    QTest::newRow("largest int32 on the largest radius") << 2147483647 << 2147483647 << qint64{2147483646}
+                                                         << "memory";
+    QTest::newRow("three sides") << 3 << 50 << qint64{kNoRunLimit} << "accepted";
+    QTest::newRow("two sides") << 2 << 50 << qint64{kNoRunLimit} << "argument";
   }
-  void sideCountCheck() {
+  void meshSizeCheck() {
     QFETCH(std::int32_t, sides);
-    QFETCH(std::int32_t, limit);
+    QFETCH(std::int32_t, radius);
+    QFETCH(qint64, limit);
     QFETCH(QString, outcome);
-    QCOMPARE(CheckOutcome(sides, limit), outcome);
+    QCOMPARE(CheckOutcome(sides, radius, limit), outcome);
   }
 
   void buildLeavesTheArraysAloneWhenRefused() {
     PrismState s = Prism(4, 50, 150);
-    s.SideCount = kMaxIndexableSides + 1;
-    QVERIFY_THROWS_EXCEPTION(OutOfMemoryError, BuildPrism(s));
+    s.SideCount = 2;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, BuildPrism(s));
     QCOMPARE(s.Vertices.size(), std::size_t(10));
+  }
+
+  // The full mesh of 2^31 - 1 sides has 2^32 vertices: its faces' indices
+  // pass 32 bits and stay exact.
+  void faceIndicesBeyond32Bits() {
+    QCOMPARE(PrismFace(FaceGroup::TopCap, 2147483646, 0, 2147483647),
+             (FaceQuad{4294967295, 2147483647, 4294967293, 4294967293}));
+    QCOMPARE(PrismFace(FaceGroup::BottomCap, 2147483646, 0, 2147483647),
+             (FaceQuad{2147483646, 2147483646, 0, 4294967294}));
   }
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "extended.h"
+#include "frame_allocator.h"
 #include "prism_ring.h"
 
 using namespace tolmek;
@@ -25,14 +26,34 @@ struct Agreement {
 // The error of the double values is measured on every this many vertices.
 constexpr std::int32_t kErrorSample = 8;
 
+// The ring point by point, expanded from its runs; adds to fallbacks the
+// coordinates that took the extended path.
+std::vector<Point3> Ring(std::int32_t n, std::int32_t radius, std::int32_t centreX, std::int32_t centreY,
+                         std::int32_t z, std::size_t& fallbacks) {
+  MeshInputs mesh;
+  mesh.SideCount = n;
+  mesh.Radius = radius;
+  mesh.CentreX = centreX;
+  mesh.CentreY = centreY;
+  FrameArray<std::int32_t> starts;
+  FrameArray<Point3> points;
+  fallbacks += AppendRingRuns(mesh, z, starts, points);
+  std::vector<Point3> ring;
+  for (std::size_t r = 0; r < starts.size(); ++r) {
+    const std::int32_t end = r + 1 < starts.size() ? starts[r + 1] : n;
+    ring.insert(ring.end(), static_cast<std::size_t>(end - starts[r]), points[r]);
+  }
+  return ring;
+}
+
 void Compare(std::int32_t n, std::int32_t radius, Agreement& found) {
   const double sigma = SectorAngle(n);
-  std::vector<Point3> ring(static_cast<std::size_t>(n));
-  found.fallbacks += FillRing(ring, sigma, radius, 0, 0, 0);
-  found.vertices += ring.size();
+  const std::vector<Point3> ring = Ring(n, radius, 0, 0, 0, found.fallbacks);
+  if (ring.size() != static_cast<std::size_t>(n)) ++found.mismatches;
+  found.vertices += static_cast<std::size_t>(n);
   const Extended r = radius;
   const Extended unit = std::ldexp(std::fabs(r), -53);
-  for (std::int32_t i = 0; i < n; ++i) {
+  for (std::int32_t i = 0; i < n && i < static_cast<std::int32_t>(ring.size()); ++i) {
     const RingOffset expected = ExtendedRingOffset(i, sigma, radius);
     if (ring[i].x != expected.x || ring[i].y != expected.y) ++found.mismatches;
     if (i % kErrorSample != 0) continue;
@@ -46,7 +67,7 @@ void Compare(std::int32_t n, std::int32_t radius, Agreement& found) {
 }
 
 // The error bound proved for the fast values, in units of 2^-53 |radius|.
-constexpr double kProvedBound = 10.6;
+constexpr double kProvedBound = 4.6;
 
 void Report(const char* what, const Agreement& a) {
   qInfo("%s: %zu vertices, %zu extended fallbacks, worst error %.3f units (bound %.1f)", what, a.vertices,
@@ -94,15 +115,15 @@ class PrismRingTest : public QObject {
   // cos(sigma) * 21 for 6 sides lies just below 10.5; a double evaluation may
   // land on either side, so this one must take the extended path.
   void nearTieTakesExtendedPath() {
-    std::vector<Point3> ring(6);
-    QVERIFY(FillRing(ring, SectorAngle(6), 21, 0, 0, -75) >= 1);
-    QCOMPARE(ring[1], (Point3{18, 10, -75}));
+    std::size_t fallbacks = 0;
+    QCOMPARE(Ring(6, 21, 0, 0, -75, fallbacks)[1], (Point3{18, 10, -75}));
+    QVERIFY(fallbacks >= 1);
   }
 
   // The centre is added after rounding, in 64 bits, keeping the low 32 bits.
   void centreAndHeight() {
-    std::vector<Point3> ring(4);
-    FillRing(ring, SectorAngle(4), 2147483647, 1, -3, 9);
+    std::size_t fallbacks = 0;
+    const std::vector<Point3> ring = Ring(4, 2147483647, 1, -3, 9, fallbacks);
     QCOMPARE(ring[0], (Point3{1, 2147483644, 9}));
     QCOMPARE(ring[1], (Point3{-2147483648, -3, 9}));
   }

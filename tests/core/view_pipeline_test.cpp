@@ -45,7 +45,6 @@ class ViewPipelineTest : public QObject {
     std::uniform_real_distribution<double> angle(-7, 7);
     std::uniform_int_distribution<std::int64_t> component(-(std::int64_t{1} << 62), std::int64_t{1} << 62);
     PrismState s;
-    s.Normals.resize(1);
     int undecidedByDouble = 0;
     for (int trial = 0; trial < 200000; ++trial) {
       s.Azimuth = angle(random);
@@ -57,10 +56,10 @@ class ViewPipelineTest : public QObject {
       const double nz = trial % 2 == 0 ? static_cast<double>(component(random))
                                        : std::nearbyint(-(nx * s.ViewDir.x + ny * s.ViewDir.y) / s.ViewDir.z) +
                                              static_cast<double>(trial % 5 - 2);
-      s.Normals[0] = {nx, ny, nz};
-      const double dot = FacingDot(s.Normals[0], s.ViewDir);
+      const Vector3 normal{nx, ny, nz};
+      const double dot = FacingDot(normal, s.ViewDir);
       if (std::fabs(dot) < 1) ++undecidedByDouble;
-      QCOMPARE(IsFaceVisible(s, 0), !(dot < 0));
+      QCOMPARE(IsFaceVisible(normal, s.ViewDir), !(dot < 0));
     }
     QVERIFY(undecidedByDouble > 0);  // the near-cancelling cases really occur
   }
@@ -137,10 +136,7 @@ class ViewPipelineTest : public QObject {
   void visibilityBoundary() {
     QFETCH(Vector3, normal);
     QFETCH(bool, visible);
-    PrismState s;
-    s.Normals = {normal};
-    s.ViewDir = {0, 1, 1e-300};
-    QCOMPARE(IsFaceVisible(s, 0), visible);
+    QCOMPARE(IsFaceVisible(normal, Vector3{0, 1, 1e-300}), visible);
   }
 
   void drawScaleRule_data() {

@@ -35,8 +35,8 @@ std::vector<PaintedPolygon> Fresh(const FrameRequest& request, PrismState* model
 }
 
 void CompareModels(const PrismState& made, const PrismState& fresh) {
+  QVERIFY(made.RunStarts == fresh.RunStarts);
   QVERIFY(made.Vertices == fresh.Vertices);
-  QVERIFY(made.Faces == fresh.Faces);
   QVERIFY(made.Normals == fresh.Normals);
   QVERIFY(made.Projected == fresh.Projected);
   QCOMPARE(made.DrawScale, fresh.DrawScale);
@@ -104,14 +104,16 @@ class FrameMakerTest : public QObject {
     CompareModels(maker.Model(), fresh);
   }
 
-  // A mesh that cannot be indexed is refused, and the next frame draws.
+  // A mesh that cannot fit (2^31 distinct points) is refused, and the next
+  // frame draws.
   void refusedMeshLeavesTheMakerWorking() {
     FrameRequest request = DefaultPrism();
     FrameMaker maker;
     RecordingSink sink;
     maker.Make(request, sink);
     FrameRequest tooLarge = request;
-    tooLarge.inputs.SideCount = kMaxIndexableSides + 1;
+    tooLarge.inputs.SideCount = 2147483647;
+    tooLarge.inputs.Radius = 2147483647;
     QVERIFY_THROWS_EXCEPTION(OutOfMemoryError, maker.Make(tooLarge, sink));
     request.inputs.SideCount = 6;
     RecordingSink after;
@@ -119,6 +121,64 @@ class FrameMakerTest : public QObject {
     PrismState fresh;
     QVERIFY(after.polygons == Fresh(request, &fresh));
     CompareModels(maker.Model(), fresh);
+  }
+
+  // A frame is quick by what it walks: the ring points of a mesh to build
+  // and the runs to project and paint, not the side count.
+  void quickFollowsTheRealCost_data() {
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("quick");
+    QTest::newRow("the default prism") << 4 << 50 << false << true;
+    QTest::newRow("a million sides to build") << 1000000 << 50 << false << false;
+    QTest::newRow("a million sides kept, 401 runs") << 1000000 << 50 << true << true;
+    QTest::newRow("20000 distinct points kept") << 20000 << 1000000 << true << false;
+    QTest::newRow("20000 sides to build on radius 1000000") << 20000 << 1000000 << false << false;
+    QTest::newRow("5000 distinct points to build") << 5000 << 1000000 << false << true;
+  }
+  void quickFollowsTheRealCost() {
+    QFETCH(int, sides);
+    QFETCH(int, radius);
+    QFETCH(bool, kept);
+    QFETCH(bool, quick);
+    FrameRequest request = DefaultPrism();
+    request.inputs.SideCount = sides;
+    request.inputs.Radius = radius;
+    FrameMaker maker;
+    if (kept) {
+      RecordingSink sink;
+      maker.Make(request, sink);
+      request.inputs.ElevationDeg += 7;  // a rotation tick
+    }
+    QCOMPARE(maker.IsQuick(request), quick);
+  }
+
+  // A frame cancelled from another thread once its progress passes a point
+  // stops soon after: the evaluation of a ring of many points looks at the
+  // control as it goes (without, the progress would not move until the ring
+  // is done, and the frame would stop only in a later stage).
+  void cancelledFrameStopsSoonAfter() {
+    FrameRequest request = DefaultPrism();
+    request.inputs.SideCount = 400000000;  // 401 runs, a ring of a good second
+    FrameMaker maker;
+    RecordingSink sink;
+    FrameControl control;
+    constexpr double kCancelAt = 0.2;
+    std::thread watcher([&] {
+      while (control.Progress() < kCancelAt) std::this_thread::yield();
+      control.Cancel();
+    });
+    bool stopped = false;
+    try {
+      maker.Make(request, sink, &control);
+    } catch (const FrameCancelled&) {
+      stopped = true;
+    }
+    watcher.join();
+    QVERIFY(stopped);
+    QVERIFY2(control.Progress() < kCancelAt + 0.2, qPrintable(QString::number(control.Progress())));
+    QVERIFY(sink.polygons.empty());
   }
 
   // Progress, watched from another thread while a large frame is made, only

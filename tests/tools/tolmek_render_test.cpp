@@ -78,27 +78,31 @@ class TolmekRenderTest : public QObject {
              QStringList({QStringLiteral("message: ") + messages::kRadius, QStringLiteral("message: ") + messages::kSides}));
   }
 
-  // Under a real address-space limit of 1 GB: meshes that cannot fit are
-  // refused with the window's message and status 2, one that fits is drawn.
+  // Under a real address-space limit of 1 GB: meshes whose distinct points
+  // cannot fit are refused with the window's message and status 2; those
+  // that fit are drawn, the largest side count on a small radius among them.
   void addressSpaceLimit_data() {
+    QTest::addColumn<QString>("radius");
     QTest::addColumn<QString>("sides");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("err");
     const QString refused = QStringLiteral("error: %1\n").arg(messages::kOutOfMemory);
-    QTest::newRow("22727272") << "22727272" << 2 << refused;
-    QTest::newRow("71806545") << "71806545" << 2 << refused;
-    QTest::newRow("200000") << "200000" << 0 << "";
+    QTest::newRow("8000001 points") << "1000000" << "22727272" << 2 << refused;
+    QTest::newRow("2147483647 points") << "2147483647" << "2147483647" << 2 << refused;
+    QTest::newRow("200000 points") << "1000000" << "200000" << 0 << "";
+    QTest::newRow("2147483647 sides, 401 points") << "50" << "2147483647" << 0 << "";
   }
   void addressSpaceLimit() {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer's shadow memory does not fit in an address-space limit");
 #endif
+    QFETCH(QString, radius);
     QFETCH(QString, sides);
     QFETCH(int, exitCode);
     QFETCH(QString, err);
     QTemporaryDir folder;
     const QString png = folder.filePath("prism.png");
-    const Run run = Render({"--sides", sides, "--png", png}, 1000000000);
+    const Run run = Render({"--radius", radius, "--sides", sides, "--png", png}, 1000000000);
     QCOMPARE(run.err, err);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(QImage(png).isNull(), exitCode != 0);

@@ -14,7 +14,6 @@
 #include "messages.h"
 #include "modal_box_closer.h"
 #include "picture_box.h"
-#include "prism_mesh.h"
 #include "timer.h"
 
 using namespace tolmek;
@@ -77,7 +76,7 @@ class ExtremesTest : public QObject {
     form.Button1->click();  // a prism on screen
     const auto before = form.Frames().Model().Projected;
     const int paintedBefore = PaintedPixels(form);
-    Type(form, {"1", "10", "50", QString::number(tolmek::kMaxIndexableSides + 1LL), "150"});
+    Type(form, {"1", "10", "2147483647", "2147483647", "150"});  // 2^31 - 1 distinct points
     ModalBoxCloser closer;
     form.Button1->click();
     QCOMPARE(closer.Texts(), QStringList{kOutOfMemory});
@@ -98,7 +97,8 @@ class ExtremesTest : public QObject {
     form.Edit4->setText("1000000");  // the timer ticks only when the test says, after its first tick
     form.Button1->click();
     form.Button2->click();
-    form.Edit3->setText(QString::number(kMaxIndexableSides + 1LL));
+    form.Edit2->setText("2147483647");
+    form.Edit3->setText("2147483647");
     int ticksWhileOpen = 0;
     int mostBoxesOpen = 0;
     ModalBoxCloser closer([&] {

@@ -25,8 +25,11 @@ using namespace tolmek;
 
 namespace {
 
-// Enough sides for a frame of a good part of a second (more under the sanitizers).
+// A frame of a good part of a second (more under the sanitizers): so many
+// sides on a radius so large that every ring point is its own, to project and
+// to paint.
 const QString kManySides = QStringLiteral("300000");
+const QString kLargeRadius = QStringLiteral("1000000");
 
 // The picture the pipeline makes at once for the window's inputs and angles.
 std::unique_ptr<Canvas> PictureNow(const TForm1& form) {
@@ -57,7 +60,7 @@ void StartRotationWithManySides(TForm1& form) {
   form.Button2->click();
   emit form.Timer1->tick();
   QCOMPARE(form.Inputs().ElevationTick, 31);
-  Type(form, {"1", "1000000", "50", kManySides, "150"});
+  Type(form, {"1", "1000000", kLargeRadius, kManySides, "150"});
   form.Button1->click();
   QVERIFY(form.Frames().Busy());
 }
@@ -82,7 +85,7 @@ class LongFrameTest : public QObject {
     QFETCH(QString, sides);
     QFETCH(bool, onWorker);
     TForm1 form;
-    Type(form, {"1", "10", "50", sides, "150"});
+    Type(form, {"1", "10", kLargeRadius, sides, "150"});
     form.Button1->click();
     QCOMPARE(form.Frames().Busy(), onWorker);
     QCOMPARE(form.Image1->cursor().shape(), onWorker ? Qt::BusyCursor : Qt::ArrowCursor);
@@ -97,7 +100,7 @@ class LongFrameTest : public QObject {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Type(form, {"1", "10", "50", kManySides, "150"});
+    Type(form, {"1", "10", kLargeRadius, kManySides, "150"});
     form.Button1->click();
     QTest::keyClicks(form.Edit1, "23");
     QVERIFY(form.Frames().Busy());
@@ -153,7 +156,7 @@ class LongFrameTest : public QObject {
   // A press during a frame drops it and draws the new inputs.
   void pressDuringAFrameDrawsTheNewInputs() {
     TForm1 form;
-    Type(form, {"1", "10", "50", kManySides, "150"});
+    Type(form, {"1", "10", kLargeRadius, kManySides, "150"});
     form.Button1->click();
     QVERIFY(form.Frames().Busy());
     Type(form, {"1", "10", "120", "6", "300"});
@@ -170,7 +173,7 @@ class LongFrameTest : public QObject {
   void longFrameShowsItsProgress() {
     TForm1 form;
     form.FrameProgress->SetDelay(0);
-    Type(form, {"1", "10", "50", "6000000", "150"});
+    Type(form, {"1", "10", kLargeRadius, "1000000", "150"});
     form.Button1->click();
     QList<int> shown;
     QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.Frames().Busy(), kFrameTimeoutMs);
@@ -196,7 +199,7 @@ class LongFrameTest : public QObject {
     form.Button1->click();
     QVERIFY(form.Frames().Busy());
     ModalBoxCloser closer;
-    Type(form, {"1", "10", "50", QString::number(kMaxIndexableSides + 1LL), "150"});
+    Type(form, {"1", "10", "2147483647", "2147483647", "150"});  // 2^31 - 1 distinct points
     form.Button1->click();
     QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy() && closer.Boxes().size() == 1, kFrameTimeoutMs);
     QTest::qWait(50);
@@ -208,11 +211,12 @@ class LongFrameTest : public QObject {
     QCOMPARE(closer.Boxes().size(), std::size_t(1));
   }
 
-  // Closing the window stops the frame in progress: it is never shown, and
-  // the window can then go.
+  // Closing the window stops the frame in progress, here in the many seconds
+  // its ring of 2^31 - 1 points takes: it is never shown, and the window can
+  // then go.
   void closingDuringAFrame() {
     auto* form = new TForm1;
-    Type(*form, {"1", "10", "50", "2000000", "150"});
+    Type(*form, {"1", "10", "50", "2147483647", "150"});
     form->Button1->click();
     QVERIFY(form->Frames().Busy());
     const std::vector<std::uint32_t> before = Pixels(*form);

@@ -1,0 +1,111 @@
+#pragma once
+// The pipeline the plain way, face by face: all 2n + 2 vertices (each ring
+// point from the extended reference), 3n faces and 3n normals held, every
+// vertex projected, every face not turned away painted in face order. Slow,
+// for small side counts; the run path must give the same mesh, view and
+// pixels. Used by the tests and the pipeline's fuzz target.
+
+#include <cstdint>
+#include <vector>
+
+#include "draw_prism.h"
+#include "full_mesh.h"
+#include "prism_mesh.h"
+#include "prism_ring.h"
+#include "recording_sink.h"
+#include "view_pipeline.h"
+
+namespace tolmek::plain {
+
+// The full mesh, and in view.Vertices / view.Projected its vertices and their
+// projections one per index.
+struct Prism {
+  PrismState view;
+  std::vector<FaceQuad> faces;
+  std::vector<Vector3> normals;
+};
+
+inline Prism Build(const PrismInputs& inputs) {
+  Prism p;
+  static_cast<PrismInputs&>(p.view) = inputs;
+  const std::int32_t n = inputs.SideCount;
+  const double sigma = SectorAngle(n);
+  const std::int32_t half = inputs.PrismHeight / 2;
+  const auto bottomZ = static_cast<std::int32_t>(std::int64_t{inputs.CentreZ} - half);
+  const auto topZ = static_cast<std::int32_t>(std::int64_t{half} + inputs.CentreZ);
+  FrameArray<Point3>& vertices = p.view.Vertices;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const RingOffset offset = ExtendedRingOffset(i, sigma, inputs.Radius);
+    vertices.push_back({static_cast<std::int32_t>(offset.x + inputs.CentreX),
+                        static_cast<std::int32_t>(offset.y + inputs.CentreY), bottomZ});
+  }
+  for (std::int32_t i = 0; i < n; ++i) vertices.push_back({vertices[i].x, vertices[i].y, topZ});
+  vertices.push_back({inputs.CentreX, inputs.CentreY, bottomZ});
+  vertices.push_back({inputs.CentreX, inputs.CentreY, topZ});
+  for (int group = 0; group < kFaceGroups; ++group) {
+    for (std::int64_t i = 0; i < n; ++i) {
+      const FaceQuad face = PrismFace(static_cast<FaceGroup>(group), i, (i + 1) % n, n);
+      p.faces.push_back(face);
+      p.normals.push_back(FaceNormal(vertices[face.a], vertices[face.b], vertices[face.c]));
+    }
+  }
+  return p;
+}
+
+// Projects every vertex for the view angles of inputs.
+inline void Project(Prism& p, const ViewAngles& angles) {
+  static_cast<ViewAngles&>(p.view) = angles;
+  ConvertViewAngles(p.view);
+  ProjectPoints(p.view);
+}
+
+// Clears to white and paints every face not turned away, in face order,
+// repeats and all.
+inline void Paint(const Prism& p, PaintSink& sink, const FaceStyle& style) {
+  sink.FillRect(0, 0, sink.Width(), sink.Height(), kWhite);
+  const Colour pen = style.fill == kBlack ? kWhite : kBlack;
+  for (std::size_t k = 0; k < p.faces.size(); ++k) {
+    if (!IsFaceVisible(p.normals[k], p.view.ViewDir)) continue;
+    std::vector<CanvasPoint> corners;
+    for (const std::int64_t index : {p.faces[k].a, p.faces[k].b, p.faces[k].c, p.faces[k].d}) {
+      const Point2& q = p.view.Projected[static_cast<std::size_t>(index)];
+      corners.push_back({q.u, sink.Height() - q.v});
+    }
+    sink.Polygon(corners, style.fill, pen, style.penWidth);
+  }
+}
+
+// The polygons without those that repeat the one before: painting a polygon
+// again at once changes no pixel.
+inline std::vector<PaintedPolygon> WithoutRepeats(const std::vector<PaintedPolygon>& polygons) {
+  std::vector<PaintedPolygon> kept;
+  for (const PaintedPolygon& polygon : polygons)
+    if (kept.empty() || !(kept.back() == polygon)) kept.push_back(polygon);
+  return kept;
+}
+
+// The full mesh as the runs of state stand for it, one element per index.
+struct Expanded {
+  std::vector<Point3> vertices;
+  std::vector<FaceQuad> faces;
+  std::vector<Vector3> normals;
+};
+
+inline Expanded Expand(const PrismState& s) {
+  Expanded e;
+  ForEachFullVertex(s, [&](std::int64_t, std::size_t entry) { e.vertices.push_back(s.Vertices[entry]); });
+  ForEachFullFace(s, [&](std::int64_t, const FaceQuad& face, const Vector3& normal) {
+    e.faces.push_back(face);
+    e.normals.push_back(normal);
+  });
+  return e;
+}
+
+// The projection of every vertex of the full mesh, read from the runs'.
+inline std::vector<Point2> ExpandProjected(const PrismState& s) {
+  std::vector<Point2> projected;
+  ForEachFullVertex(s, [&](std::int64_t, std::size_t entry) { projected.push_back(s.Projected[entry]); });
+  return projected;
+}
+
+}  // namespace tolmek::plain

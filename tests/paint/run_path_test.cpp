@@ -1,0 +1,72 @@
+// The run path against the plain one, face by face: the full mesh the runs
+// stand for, its projection and the polygons painted, on radii whose rings
+// have long runs, short runs and none, from every view of a coarse grid.
+
+#include <QTest>
+
+#include "plain_pipeline.h"
+
+using namespace tolmek;
+
+class RunPathTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sameMeshViewAndPolygons_data() {
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<int>("sides");
+    // How many ring points a run holds on average, at least and at most.
+    QTest::addColumn<double>("fewestPerRun");
+    QTest::addColumn<double>("mostPerRun");
+    QTest::newRow("radius 20, long runs") << 20 << 5000 << 25.0 << 1e9;
+    QTest::newRow("radius 50, long runs") << 50 << 5000 << 10.0 << 1e9;
+    QTest::newRow("radius 1000, short runs") << 1000 << 12000 << 1.4 << 5.0;
+    QTest::newRow("radius 1000000, no runs") << 1000000 << 5000 << 1.0 << 1.0;
+  }
+  void sameMeshViewAndPolygons() {
+    QFETCH(int, radius);
+    QFETCH(int, sides);
+    QFETCH(double, fewestPerRun);
+    QFETCH(double, mostPerRun);
+    PrismInputs inputs;
+    inputs.Radius = radius;
+    inputs.SideCount = sides;
+    inputs.PrismHeight = 150;
+    PrismState runs;
+    static_cast<PrismInputs&>(runs) = inputs;
+    BuildPrism(runs);
+    const double perRun = static_cast<double>(sides) / static_cast<double>(runs.RunStarts.size());
+    QVERIFY2(perRun >= fewestPerRun && perRun <= mostPerRun, qPrintable(QString::number(perRun)));
+
+    plain::Prism prism = plain::Build(inputs);
+    const plain::Expanded mesh = plain::Expand(runs);
+    QVERIFY(mesh.vertices == std::vector<Point3>(prism.view.Vertices.begin(), prism.view.Vertices.end()));
+    QVERIFY(mesh.faces == prism.faces);
+    QVERIFY(mesh.normals == prism.normals);
+
+    const FaceStyle style{MakeColour(200, 40, 90), 2};
+    for (int azimuth = 0; azimuth < 360; azimuth += 45) {
+      for (int elevation = -90; elevation < 270; elevation += 45) {
+        runs.AzimuthDeg = azimuth;
+        runs.ElevationDeg = elevation;
+        RecordingSink runSink;
+        Recalculate(runs, runSink, style, Mesh::Keep);
+        plain::Project(prism, runs);
+        RecordingSink plainSink;
+        plain::Paint(prism, plainSink, style);
+
+        const QByteArray view = QByteArray::number(azimuth) + " " + QByteArray::number(elevation);
+        QVERIFY2(plain::ExpandProjected(runs) ==
+                     std::vector<Point2>(prism.view.Projected.begin(), prism.view.Projected.end()),
+                 view.constData());
+        QCOMPARE(runs.DrawScale, prism.view.DrawScale);
+        QVERIFY2(runs.ViewDir == prism.view.ViewDir, view.constData());
+        QVERIFY2(runSink.polygons == plain::WithoutRepeats(plainSink.polygons), view.constData());
+        QVERIFY(!runSink.polygons.empty());
+      }
+    }
+  }
+};
+
+QTEST_APPLESS_MAIN(RunPathTest)
+#include "run_path_test.moc"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "draw_prism.h"
+#include "expanded_mesh.h"
 #include "fuzz_expect.h"
 #include "plain_pipeline.h"
 #include "raster_math.h"
@@ -66,13 +67,13 @@ void CheckAgainstPlainPath(const tolmek::PrismState& state, const RecordingSink&
                            const tolmek::FaceStyle& style) {
   tolmek::plain::Prism prism = tolmek::plain::Build(state);
   tolmek::plain::Project(prism, state);
-  const tolmek::plain::Expanded full = tolmek::plain::Expand(state);
+  const tolmek::ExpandedMesh full = tolmek::Expand(state);
   const tolmek::FrameArray<tolmek::Point3>& vertices = prism.view.Vertices;
   const tolmek::FrameArray<tolmek::Point2>& projected = prism.view.Projected;
   Expect(full.vertices == std::vector<tolmek::Point3>(vertices.begin(), vertices.end()), "the plain path's vertices");
   Expect(full.faces == prism.faces, "the plain path's faces");
   Expect(full.normals == prism.normals, "the plain path's normals");
-  Expect(tolmek::plain::ExpandProjected(state) == std::vector<tolmek::Point2>(projected.begin(), projected.end()),
+  Expect(tolmek::ExpandProjected(state) == std::vector<tolmek::Point2>(projected.begin(), projected.end()),
          "the plain path's projection");
   Expect(state.DrawScale == prism.view.DrawScale && state.ViewDir == prism.view.ViewDir,
          "the plain path's scale and view direction");

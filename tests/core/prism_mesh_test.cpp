@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "errors.h"
-#include "full_mesh.h"
+#include "expanded_mesh.h"
 #include "prism_mesh.h"
 #include "view_pipeline.h"
 
@@ -27,25 +27,6 @@ PrismState Prism(std::int32_t sides, std::int32_t radius, std::int32_t height) {
   s.PrismHeight = height;
   BuildPrism(s);
   return s;
-}
-
-// The full mesh the runs stand for, one element per index.
-std::vector<Point3> FullVertices(const PrismState& s) {
-  std::vector<Point3> vertices;
-  ForEachFullVertex(s, [&](std::int64_t, std::size_t entry) { vertices.push_back(s.Vertices[entry]); });
-  return vertices;
-}
-
-std::vector<FaceQuad> FullFaces(const PrismState& s) {
-  std::vector<FaceQuad> faces;
-  ForEachFullFace(s, [&](std::int64_t, const FaceQuad& face, const Vector3&) { faces.push_back(face); });
-  return faces;
-}
-
-std::vector<Vector3> FullNormals(const PrismState& s) {
-  std::vector<Vector3> normals;
-  ForEachFullFace(s, [&](std::int64_t, const FaceQuad&, const Vector3& normal) { normals.push_back(normal); });
-  return normals;
 }
 
 QString CheckOutcome(std::int32_t sides, std::int32_t radius, std::int64_t runLimit) {
@@ -79,9 +60,10 @@ class PrismMeshTest : public QObject {
     const std::vector<Vector3> normals{{0, 0, 0},       {0, 0, 0},        {0, 0, 0},         {0, 0, 0},
                                        {0, 0, 2500},    {0, 0, 2500},     {0, 0, 2500},      {0, 0, 2500},
                                        {7500, 7500, 0}, {7500, -7500, 0}, {-7500, -7500, 0}, {-7500, 7500, 0}};
-    QCOMPARE(FullVertices(s), vertices);
-    QCOMPARE(FullFaces(s), faces);
-    QCOMPARE(FullNormals(s), normals);
+    const ExpandedMesh full = Expand(s);
+    QCOMPARE(full.vertices, vertices);
+    QCOMPARE(full.faces, faces);
+    QCOMPARE(full.normals, normals);
   }
 
   void ringVertexRounding_data() {
@@ -102,11 +84,11 @@ class PrismMeshTest : public QObject {
     QFETCH(int, radius);
     QFETCH(int, index);
     QFETCH(Point3, expected);
-    QCOMPARE(FullVertices(Prism(sides, radius, 150)).at(index), expected);
+    QCOMPARE(Expand(Prism(sides, radius, 150)).vertices.at(index), expected);
   }
 
   void oddHeightLosesHalfUnitOnBothSides() {
-    const std::vector<Point3> vertices = FullVertices(Prism(4, 50, 151));
+    const std::vector<Point3> vertices = Expand(Prism(4, 50, 151)).vertices;
     QCOMPARE(vertices[0].z, -75);
     QCOMPARE(vertices[4].z, 75);
     QCOMPARE(vertices[8].z, -75);
@@ -131,8 +113,9 @@ class PrismMeshTest : public QObject {
     QVERIFY(runs >= 1 && static_cast<std::int64_t>(runs) <= MaxRingRuns(sides, radius));
     QCOMPARE(s.Vertices.size(), 2 * runs + 2);
     QCOMPARE(s.Normals.size(), 3 * runs);
-    QCOMPARE(FullVertices(s).size(), std::size_t(2 * sides + 2));
-    const std::vector<FaceQuad> faces = FullFaces(s);
+    const ExpandedMesh full = Expand(s);
+    QCOMPARE(full.vertices.size(), std::size_t(2 * sides + 2));
+    const std::vector<FaceQuad>& faces = full.faces;
     QCOMPARE(faces.size(), std::size_t(3 * sides));
     for (const FaceQuad& f : faces)
       for (std::int64_t index : {f.a, f.b, f.c, f.d}) QVERIFY(index >= 0 && index < 2 * sides + 2);
@@ -178,9 +161,7 @@ class PrismMeshTest : public QObject {
   void normalsPointOutwards() {
     const int n = 37;
     const PrismState s = Prism(n, 300, 160);
-    const std::vector<Point3> vertices = FullVertices(s);
-    const std::vector<FaceQuad> faces = FullFaces(s);
-    const std::vector<Vector3> normals = FullNormals(s);
+    const auto [vertices, faces, normals] = Expand(s);
     for (int k = n; k < 2 * n; ++k) QVERIFY(normals[k].z > 0);
     for (int k = 2 * n; k < 3 * n; ++k) {
       const Point3& p = vertices[faces[k].a];
@@ -196,8 +177,7 @@ class PrismMeshTest : public QObject {
   void coincidingRingVerticesGiveZeroNormals() {
     const int n = 200;
     const PrismState s = Prism(n, 20, 150);
-    const std::vector<Point3> vertices = FullVertices(s);
-    const std::vector<Vector3> normals = FullNormals(s);
+    const auto [vertices, faces, normals] = Expand(s);
     int coinciding = 0;
     for (int i = 0; i < n; ++i) {
       if (!(vertices[i] == vertices[(i + 1) % n])) continue;
@@ -212,8 +192,7 @@ class PrismMeshTest : public QObject {
   // and the cross products (about 2^64) do not wrap.
   void extremeRadiusAndHeight() {
     const PrismState s = Prism(4, 2147483647, 2147483647);
-    const std::vector<Point3> vertices = FullVertices(s);
-    const std::vector<Vector3> normals = FullNormals(s);
+    const auto [vertices, faces, normals] = Expand(s);
     QCOMPARE(vertices[0], (Point3{0, 2147483647, -1073741823}));
     QCOMPARE(vertices[2], (Point3{0, -2147483647, -1073741823}));
     QCOMPARE(vertices[5], (Point3{2147483647, 0, 1073741823}));

@@ -34,7 +34,14 @@ std::vector<PaintedPolygon> Fresh(const FrameRequest& request, PrismState* model
   return sink.polygons;
 }
 
-void CompareModels(const PrismState& made, const PrismState& fresh) {
+// The maker draws the request as a fresh maker does: the same polygons and
+// the same model.
+void DrawsAsAFreshMaker(FrameMaker& maker, const FrameRequest& request) {
+  RecordingSink sink;
+  maker.Make(request, sink);
+  PrismState fresh;
+  QVERIFY(sink.polygons == Fresh(request, &fresh));
+  const PrismState& made = maker.Model();
   QVERIFY(made.RunStarts == fresh.RunStarts);
   QVERIFY(made.Vertices == fresh.Vertices);
   QVERIFY(made.Normals == fresh.Normals);
@@ -74,14 +81,8 @@ class FrameMakerTest : public QObject {
     if (field >= 0) *inputs[field] = value;
     request.inputs.ElevationDeg = 37;
     request.inputs.AzimuthDeg = 7;
-    RecordingSink next;
-    maker.Make(request, next);
-
-    PrismState fresh;
-    const std::vector<PaintedPolygon> expected = Fresh(request, &fresh);
-    QVERIFY(!expected.empty());
-    QVERIFY(next.polygons == expected);
-    CompareModels(maker.Model(), fresh);
+    QVERIFY(!Fresh(request).empty());
+    DrawsAsAFreshMaker(maker, request);
   }
 
   // A build that was stopped is not taken for a made mesh: asked again, the
@@ -97,11 +98,7 @@ class FrameMakerTest : public QObject {
     FrameControl stopped;
     stopped.Cancel();
     QVERIFY_THROWS_EXCEPTION(FrameCancelled, maker.Make(request, sink, &stopped));
-    RecordingSink again;
-    maker.Make(request, again);
-    PrismState fresh;
-    QVERIFY(again.polygons == Fresh(request, &fresh));
-    CompareModels(maker.Model(), fresh);
+    DrawsAsAFreshMaker(maker, request);
   }
 
   // A mesh that cannot fit (2^31 distinct points) is refused, and the next
@@ -116,11 +113,7 @@ class FrameMakerTest : public QObject {
     tooLarge.inputs.Radius = 2147483647;
     QVERIFY_THROWS_EXCEPTION(OutOfMemoryError, maker.Make(tooLarge, sink));
     request.inputs.SideCount = 6;
-    RecordingSink after;
-    maker.Make(request, after);
-    PrismState fresh;
-    QVERIFY(after.polygons == Fresh(request, &fresh));
-    CompareModels(maker.Model(), fresh);
+    DrawsAsAFreshMaker(maker, request);
   }
 
   // A frame is quick by what it walks: the ring points of a mesh to build

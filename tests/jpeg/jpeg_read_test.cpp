@@ -218,9 +218,11 @@ class JpegReadTest : public QObject {
     const auto* error = std::get_if<JpegError>(&result);
     QVERIFY(error);
     QVERIFY(!error->message.empty());
-    // The same picture made whole at a quality it knows is encoded.
-    const RgbImage whole{4, 4, std::vector<std::uint8_t>(48, 128)};
-    QVERIFY(std::holds_alternative<std::vector<std::uint8_t>>(EncodeJpeg(whole, 90)));
+    // The row's picture with its fault mended is encoded: each row is refused
+    // for its own fault alone.
+    const int w = std::max(width, 1), h = std::max(height, 1);
+    const RgbImage whole{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(3 * w * h), 128)};
+    QVERIFY(std::holds_alternative<std::vector<std::uint8_t>>(EncodeJpeg(whole, std::clamp(quality, 1, 100))));
   }
 
   void encodingIsReproducible() { QCOMPARE(Encoded(Ramp()), Encoded(Ramp())); }

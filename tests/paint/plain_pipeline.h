@@ -3,13 +3,13 @@
 // point from the extended reference), 3n faces and 3n normals held, every
 // vertex projected, every face not turned away painted in face order. Slow,
 // for small side counts; the run path must give the same mesh, view and
-// pixels. Used by the tests and the pipeline's fuzz target.
+// pixels. Used by the tests and the pipeline's fuzz target, with the run
+// path's full mesh from expanded_mesh.h.
 
 #include <cstdint>
 #include <vector>
 
 #include "draw_prism.h"
-#include "full_mesh.h"
 #include "prism_mesh.h"
 #include "prism_ring.h"
 #include "recording_sink.h"
@@ -42,13 +42,12 @@ inline Prism Build(const PrismInputs& inputs) {
   for (std::int32_t i = 0; i < n; ++i) vertices.push_back({vertices[i].x, vertices[i].y, topZ});
   vertices.push_back({inputs.CentreX, inputs.CentreY, bottomZ});
   vertices.push_back({inputs.CentreX, inputs.CentreY, topZ});
-  for (int group = 0; group < kFaceGroups; ++group) {
-    for (std::int64_t i = 0; i < n; ++i) {
-      const FaceQuad face = PrismFace(static_cast<FaceGroup>(group), i, (i + 1) % n, n);
-      p.faces.push_back(face);
-      p.normals.push_back(FaceNormal(vertices[face.a], vertices[face.b], vertices[face.c]));
-    }
-  }
+  // The faces written out: bottom cap, top cap, sides.
+  for (std::int64_t i = 0; i < n; ++i) p.faces.push_back({i, i, (i + 1) % n, 2 * n});
+  for (std::int64_t i = 0; i < n; ++i) p.faces.push_back({2 * n + 1, n + (i + 1) % n, n + i, n + i});
+  for (std::int64_t i = 0; i < n; ++i) p.faces.push_back({n + i, n + (i + 1) % n, (i + 1) % n, i});
+  for (const FaceQuad& face : p.faces)
+    p.normals.push_back(FaceNormal(vertices[face.a], vertices[face.b], vertices[face.c]));
   return p;
 }
 
@@ -82,30 +81,6 @@ inline std::vector<PaintedPolygon> WithoutRepeats(const std::vector<PaintedPolyg
   for (const PaintedPolygon& polygon : polygons)
     if (kept.empty() || !(kept.back() == polygon)) kept.push_back(polygon);
   return kept;
-}
-
-// The full mesh as the runs of state stand for it, one element per index.
-struct Expanded {
-  std::vector<Point3> vertices;
-  std::vector<FaceQuad> faces;
-  std::vector<Vector3> normals;
-};
-
-inline Expanded Expand(const PrismState& s) {
-  Expanded e;
-  ForEachFullVertex(s, [&](std::int64_t, std::size_t entry) { e.vertices.push_back(s.Vertices[entry]); });
-  ForEachFullFace(s, [&](std::int64_t, const FaceQuad& face, const Vector3& normal) {
-    e.faces.push_back(face);
-    e.normals.push_back(normal);
-  });
-  return e;
-}
-
-// The projection of every vertex of the full mesh, read from the runs'.
-inline std::vector<Point2> ExpandProjected(const PrismState& s) {
-  std::vector<Point2> projected;
-  ForEachFullVertex(s, [&](std::int64_t, std::size_t entry) { projected.push_back(s.Projected[entry]); });
-  return projected;
 }
 
 }  // namespace tolmek::plain

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "expanded_mesh.h"
 #include "plain_pipeline.h"
 
 using namespace tolmek;
@@ -39,7 +40,7 @@ class RunPathTest : public QObject {
     QVERIFY2(perRun >= fewestPerRun && perRun <= mostPerRun, qPrintable(QString::number(perRun)));
 
     plain::Prism prism = plain::Build(inputs);
-    const plain::Expanded mesh = plain::Expand(runs);
+    const ExpandedMesh mesh = Expand(runs);
     QVERIFY(mesh.vertices == std::vector<Point3>(prism.view.Vertices.begin(), prism.view.Vertices.end()));
     QVERIFY(mesh.faces == prism.faces);
     QVERIFY(mesh.normals == prism.normals);
@@ -56,7 +57,7 @@ class RunPathTest : public QObject {
         plain::Paint(prism, plainSink, style);
 
         const QByteArray view = QByteArray::number(azimuth) + " " + QByteArray::number(elevation);
-        QVERIFY2(plain::ExpandProjected(runs) ==
+        QVERIFY2(ExpandProjected(runs) ==
                      std::vector<Point2>(prism.view.Projected.begin(), prism.view.Projected.end()),
                  view.constData());
         QCOMPARE(runs.DrawScale, prism.view.DrawScale);

@@ -183,16 +183,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.Edit1->text(), text);
     ModalBoxCloser closer;
     form.Button1->click();
-    QStringList shown = closer.Texts();
+    const QStringList shown = closer.Texts();
     QCOMPARE(shown.size(), boxes.size());
     for (qsizetype i = 0; i < boxes.size(); ++i) {
       if (boxes[i].size() < 1000) {
         QCOMPARE(shown[i], boxes[i]);
         continue;
       }
-      shown[i].remove(QChar(0x200B));  // where the line may break
-      QVERIFY(shown[i].startsWith(boxes[i].left(100)));
-      QVERIFY(shown[i].endsWith(boxes[i].right(40) + QStringLiteral(" (%1 znakov)").arg(boxes[i].size())));
+      QVERIFY2(ShowsShortened(shown[i], boxes[i], 40), qPrintable(shown[i]));
     }
     QCOMPARE(form.Inputs().AngleStep, angleStep);
   }

@@ -60,12 +60,8 @@ class MessageBoxTest : public QObject {
       QCOMPARE(shown.text, full);
       return;
     }
-    // Its start and its end, and how long it is; the line may break anywhere.
-    QString plain = shown.text;
-    plain.remove(QChar(0x200B));
-    QVERIFY(plain.size() < 400);
-    QVERIFY2(plain.startsWith(full.left(100)), qPrintable(plain));
-    QVERIFY2(plain.endsWith(full.right(50) + QStringLiteral(" (%1 znakov)").arg(full.size())), qPrintable(plain));
+    QVERIFY(QString(shown.text).remove(QChar(0x200B)).size() < 400);
+    QVERIFY2(ShowsShortened(shown.text, full, 50), qPrintable(shown.text));
   }
 };
 

@@ -49,3 +49,11 @@ class ModalBoxCloser {
   std::vector<SeenBox> boxes_;
   bool answering_ = false;
 };
+
+// Whether a box shows the overlong text full shortened: its first 100
+// characters, its last tail ones and its length, wherever the line breaks.
+inline bool ShowsShortened(QString shown, const QString& full, qsizetype tail) {
+  shown.remove(QChar(0x200B));  // where the line may break
+  return shown.startsWith(full.left(100)) &&
+         shown.endsWith(full.right(tail) + QStringLiteral(" (%1 znakov)").arg(full.size()));
+}

@@ -66,12 +66,12 @@ class Probe {
  public:
   Probe() : x_(xcb_connect(nullptr, nullptr)) {
     if (xcb_connection_has_error(x_)) Die("cannot open the display");
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
     const auto damage = Own(xcb_damage_query_version_reply(x_, xcb_damage_query_version(x_, 1, 1), nullptr));
     if (!damage) Die("the X server has no DAMAGE extension");
     damageEvent_ = xcb_get_extension_data(x_, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(x_, root_, XCB_CW_EVENT_MASK, &mask);
+    xcb_change_window_attributes(x_, root, XCB_CW_EVENT_MASK, &mask);
     Settle();
   }
   ~Probe() { xcb_disconnect(x_); }
@@ -138,7 +138,6 @@ class Probe {
   }
 
   xcb_connection_t* x_;
-  xcb_window_t root_ = 0;
   int damageEvent_ = 0;
 };
 

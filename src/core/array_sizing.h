@@ -45,7 +45,7 @@ void MakeRoomForFrame(std::vector<T, Allocator>& array, std::size_t count) {
 template <typename T, typename Allocator>
 void SizeForFrame(std::vector<T, Allocator>& array, std::size_t count, FrameControl* control) {
   ReserveForFrame(array, count);
-  constexpr std::size_t kSlice = 16384;
+  constexpr std::size_t kSlice = FrameControl::kStride;
   while (array.size() < count) {
     if (control) control->CheckPoint(control->Progress());
     array.resize(std::min(count, array.size() + kSlice));

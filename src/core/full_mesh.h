@@ -47,7 +47,7 @@ void ForEachFullFace(const PrismState& s, Visit visit) {
   const std::size_t runs = s.RunStarts.size();
   for (int group = 0; group < kFaceGroups; ++group) {
     ForEachRingIndex(s, [&](std::int64_t i, std::size_t r, bool last) {
-      const FaceQuad face = PrismFace(static_cast<FaceGroup>(group), i, i + 1 < n ? i + 1 : 0, n);
+      const FaceQuad face = RingFace(static_cast<FaceGroup>(group), i, n);
       visit(group * n + i, face, last ? s.Normals[group * runs + r] : Vector3{});
     });
   }

@@ -81,9 +81,8 @@ void ComputeNormals(PrismState& s, FrameControl* control) {
   for (int group = 0; group < kFaceGroups; ++group) {
     for (std::size_t r = 0; r < runs; ++r) {
       if (control) control->Step(group * runs + r, kFaceGroups * runs);
-      const std::size_t next = r + 1 < runs ? r + 1 : 0;
-      const FaceQuad face = PrismFace(static_cast<FaceGroup>(group), static_cast<std::int64_t>(r),
-                                      static_cast<std::int64_t>(next), static_cast<std::int64_t>(runs));
+      const FaceQuad face =
+          RingFace(static_cast<FaceGroup>(group), static_cast<std::int64_t>(r), static_cast<std::int64_t>(runs));
       s.Normals.push_back(FaceNormal(s.Vertices[face.a], s.Vertices[face.b], s.Vertices[face.c]));
     }
   }

@@ -34,6 +34,12 @@ inline FaceQuad PrismFace(FaceGroup group, std::int64_t i, std::int64_t next, st
   return {ringSize + i, ringSize + next, next, i};
 }
 
+// The face of a group from ring position i to the next one, the first after
+// the last.
+inline FaceQuad RingFace(FaceGroup group, std::int64_t i, std::int64_t ringSize) {
+  return PrismFace(group, i, i + 1 < ringSize ? i + 1 : 0, ringSize);
+}
+
 // The most runs a ring of sideCount points on radius can have, for sizing its
 // arrays and the memory check: each run after the first moves x or y by at
 // least one, and in a turn each rounded coordinate rises and falls by at

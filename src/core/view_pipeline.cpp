@@ -30,8 +30,10 @@ void ProjectPoints(PrismState& s, FrameControl* control) {
     }
   };
   const std::size_t ring = s.Vertices.size() < 2 ? 0 : (s.Vertices.size() - 2) / 2;
+  // The projection is the first half of the stage's progress, fitting
+  // (FitToImage) the second.
   for (std::size_t r = 0; r < ring; ++r) {
-    if (control) control->Step(r, ring);
+    if (control) control->Step(r, 2 * ring);
     projectPair(r, ring + r);
   }
   if (!s.Vertices.empty()) projectPair(2 * ring, 2 * ring + 1);
@@ -47,11 +49,12 @@ double ChooseDrawScale(double kx, double ky) {
 
 void FitToImage(PrismState& s, FrameControl* control) {
   if (s.Projected.empty()) return;
-  // Two passes over the points: the first half of the stage, then the second.
+  // Two passes over the points, each a quarter of the projection stage's
+  // progress after its first half.
   const std::size_t count = s.Projected.size();
   std::int64_t minU = s.Projected[0].u, maxU = minU;
   std::int64_t minV = s.Projected[0].v, maxV = minV;
-  ForEachSlice(control, count, 0, 2 * count, [&](std::size_t begin, std::size_t end) {
+  ForEachSlice(control, count, 2 * count, 4 * count, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
       const Point2& p = s.Projected[i];
       minU = std::min(minU, p.u);
@@ -69,7 +72,7 @@ void FitToImage(PrismState& s, FrameControl* control) {
   s.DrawScale = ChooseDrawScale(kx, ky);
 
   const Extended scale = s.DrawScale;
-  ForEachSlice(control, count, count, 2 * count, [&](std::size_t begin, std::size_t end) {
+  ForEachSlice(control, count, 3 * count, 4 * count, [&](std::size_t begin, std::size_t end) {
     // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
     if (scale == 1) {
       for (std::size_t i = begin; i < end; ++i) s.Projected[i] = {s.Projected[i].u + kAreaWidth / 2, s.Projected[i].v + kAreaHeight / 2};

@@ -45,7 +45,7 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
       const auto run = static_cast<std::int64_t>(r);
       const auto faces = static_cast<FaceGroup>(group);
       if (RunEnd(s, r) - s.RunStarts[r] > 1) paint(PrismFace(faces, run, run, ringSize), Vector3{});
-      paint(PrismFace(faces, run, r + 1 < runs ? run + 1 : 0, ringSize), s.Normals[group * runs + r]);
+      paint(RingFace(faces, run, ringSize), s.Normals[group * runs + r]);
     }
   }
 }

@@ -50,10 +50,11 @@ QString Breakable(const QString& text) {
 // A box that, once it knows its size, keeps to the screen and centres itself.
 class ScreenBox : public QMessageBox {
  public:
-  ScreenBox(Icon icon, const QString& text) : QMessageBox(icon, QGuiApplication::applicationName(), text) {
-    setStandardButtons(QMessageBox::Ok);
-    // The platform theme may give standard buttons an icon; the boxes show a plain OK.
-    button(QMessageBox::Ok)->setIcon(QIcon());
+  ScreenBox(Icon icon, const QString& text, StandardButtons buttons = QMessageBox::Ok)
+      : QMessageBox(icon, QGuiApplication::applicationName(), text) {
+    setStandardButtons(buttons);
+    // The platform theme may give standard buttons an icon; the boxes show plain ones.
+    for (QAbstractButton* shown : this->buttons()) shown->setIcon(QIcon());
   }
 
   // Shows the box until it is closed, then gives the keyboard back to the
@@ -89,14 +90,11 @@ void ShowMessage(const QString& text) { ScreenBox(QMessageBox::NoIcon, text).Run
 void ShowError(const QString& text) { ScreenBox(QMessageBox::Critical, text + QLatin1Char('.')).Run(); }
 
 bool AskYesNo(const QString& question) {
-  ScreenBox box(QMessageBox::Question, question);
-  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  ScreenBox box(QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
-  for (const auto& [which, text] : {std::pair{QMessageBox::Yes, "Ano"}, std::pair{QMessageBox::No, "Nie"}}) {
-    box.button(which)->setText(QLatin1String(text));
-    box.button(which)->setIcon(QIcon());
-  }
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
   return box.Run() == QMessageBox::Yes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The two boxes the program shows: the plain message box and the default
-// error box. Both are modal and run a nested event loop, so timers keep ticking.
+// The boxes the program shows: the plain message box, the default error box
+// and the yes/no question. All are modal and run a nested event loop, so
+// timers keep ticking.
 
 #include <QString>
 

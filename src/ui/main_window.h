@@ -69,8 +69,8 @@ class TForm1 : public QMainWindow {
   // How far a long frame has got; shown only while one is being made.
   FrameProgressBar* FrameProgress;
 
-  // "Ulozit obrazok..." once its dialog has given path: writes the picture
-  // the drawing area shows now, as PNG or SVG by the name's ending.
+  // Writes the picture the drawing area shows now to path, as PNG or SVG by
+  // the name's ending, as "Ulozit obrazok..." does once a path is chosen.
   void SavePicture(const QString& path);
 
  protected:

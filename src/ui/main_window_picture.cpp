@@ -22,14 +22,6 @@ namespace {
 const QString kPngFilter = QStringLiteral("Obrazok PNG (*.png)");
 const QString kSvgFilter = QStringLiteral("Obrazok SVG (*.svg)");
 
-// Holds the busy cursor while a large SVG is written.
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 }  // namespace
 
 void TForm1::Image1ContextPopup(const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); }
@@ -58,7 +50,9 @@ void TForm1::SavePicture(const ShownPicture& picture, const QString& path) {
   if (suffix == QLatin1String("png")) {
     error = tolmek::toolkit::SavePng(path, picture.pixels);
   } else if (suffix == QLatin1String("svg")) {
-    const WaitCursor wait;
+    // The busy cursor while a large SVG is written.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard(&QApplication::restoreOverrideCursor);
     // The polygons come from drawing the shown frame's request again; the
     // area before any frame is its white background alone.
     error = tolmek::toolkit::SaveSvg(path, {tolmek::kAreaWidth, tolmek::kAreaHeight}, [&](tolmek::PaintSink& sink) {
@@ -96,8 +90,8 @@ QString TForm1::AskPictureFile() {
   dialog.selectFile(QStringLiteral("tolmek.png"));
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString path = dialog.selectedFiles().constFirst();
-    pictureFolder_ = QFileInfo(path).absolutePath();
     const QFileInfo target(path);
+    pictureFolder_ = target.absolutePath();
     if (!target.exists() || !target.isFile() ||
         tolmek::toolkit::AskYesNo(QStringLiteral("Subor %1 uz existuje. Nahradit ho?").arg(QDir::toNativeSeparators(path))))
       return path;

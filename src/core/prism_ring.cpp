@@ -111,10 +111,9 @@ std::size_t AppendRingRuns(const MeshInputs& mesh, std::int32_t z, FrameArray<st
   const double r = mesh.Radius;
   const double threshold = 0.5 - 0x1p-48 * std::fabs(r);
 
-  // sin and cos of j sigma; one entry more than an odd n needs, for the
-  // second lane of its last step.
+  // sin and cos of j sigma.
   alignas(16) std::array<double, kBlock> stepSin, stepCos;
-  const auto tableSize = static_cast<std::int32_t>(std::min<std::int64_t>(kBlock, std::int64_t{n} + n % 2));
+  const auto tableSize = static_cast<std::int32_t>(std::min<std::int32_t>(kBlock, n));
   for (std::int32_t j = 0; j < tableSize; ++j) {
     const SinCos step = ExtendedSinCos(static_cast<Extended>(j) * sigma);
     stepSin[j] = step.sin;
@@ -134,20 +133,29 @@ std::size_t AppendRingRuns(const MeshInputs& mesh, std::int32_t z, FrameArray<st
     const auto count = static_cast<std::int32_t>(std::min<std::int64_t>(kBlock, n - block));
     const SinCos2 base2{_mm_set1_pd(base.sin), _mm_set1_pd(base.cos)};
     for (std::int32_t j = 0; j < count; j += 2) {
+      // The step's two points' unrounded offsets, one lane each (the last
+      // step of an odd block has one point: the same operations, scalar).
+      alignas(16) double xsLanes[2], ysLanes[2];
       if (j + 1 < count) {
         Double2 sins, coss;
         AddAngles(base2, *reinterpret_cast<const Double2*>(&stepSin[j]),
                   *reinterpret_cast<const Double2*>(&stepCos[j]), sins, coss);
+        const Double2 xs2 = sins * r2, ys2 = coss * r2;
         // Within 0.5 - B of the last point's integers: both round to them, surely.
-        const __m128d xNear = _mm_cmplt_pd(Abs(sins * r2 - lastX), threshold2);
-        const __m128d yNear = _mm_cmplt_pd(Abs(coss * r2 - lastY), threshold2);
+        const __m128d xNear = _mm_cmplt_pd(Abs(xs2 - lastX), threshold2);
+        const __m128d yNear = _mm_cmplt_pd(Abs(ys2 - lastY), threshold2);
         if (_mm_movemask_pd(_mm_and_pd(xNear, yNear)) == 3) continue;
-      }
-      // The same operations lane by lane, for the points that settle a run.
-      for (std::int32_t k = j; k < j + 2 && k < count; ++k) {
+        _mm_store_pd(xsLanes, xs2);
+        _mm_store_pd(ysLanes, ys2);
+      } else {
         double sinSum, cosSum;
-        AddAngles(base, stepSin[k], stepCos[k], sinSum, cosSum);
-        const double xs = sinSum * r, ys = cosSum * r;
+        AddAngles(base, stepSin[j], stepCos[j], sinSum, cosSum);
+        xsLanes[0] = sinSum * r;
+        ysLanes[0] = cosSum * r;
+      }
+      // Lane by lane, the points that settle a run.
+      for (std::int32_t k = j; k < j + 2 && k < count; ++k) {
+        const double xs = xsLanes[k - j], ys = ysLanes[k - j];
         // Rounded to integers, ties to even (exact for values below 2^51).
         const double xRounded = (xs + kRoundShift) - kRoundShift, yRounded = (ys + kRoundShift) - kRoundShift;
         // Sure where every value within the error bound rounds to the same integer.

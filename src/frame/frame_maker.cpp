@@ -36,6 +36,10 @@ void FrameMaker::Check(const FrameRequest& request) const {
 
 void FrameMaker::Make(const FrameRequest& request, PaintSink& sink, FrameControl* control) {
   Check(request);
+  MakeChecked(request, sink, control);
+}
+
+void FrameMaker::MakeChecked(const FrameRequest& request, PaintSink& sink, FrameControl* control) {
   const MeshInputs& mesh = request.inputs;
   const bool keep = meshBuiltFor_ == mesh;
   static_cast<PrismInputs&>(model_) = request.inputs;

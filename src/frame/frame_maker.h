@@ -25,6 +25,10 @@ class FrameMaker {
   // cannot fit, as Make would; a caller may ask before it hands the request on.
   void Check(const FrameRequest& request) const;
 
+  // Make for a request that Check has just let through, without reading the
+  // memory limits again.
+  void MakeChecked(const FrameRequest& request, PaintSink& sink, FrameControl* control = nullptr);
+
   // Whether the request is made in a few milliseconds: its cost follows the
   // ring points to evaluate (none for the mesh kept from the frame before) and
   // the runs to project and paint, whatever the side count.

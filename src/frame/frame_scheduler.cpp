@@ -85,7 +85,7 @@ void FrameScheduler::Start(const Job& job) {
   try {
     if (large_ == Large::OnWorker && !maker_.IsQuick(job.request)) {
       maker_.Check(job.request);  // a mesh that cannot fit is refused at once
-      StartOnWorker(job, std::move(result.picture));
+      StartOnWorker(std::move(result));
       return;
     }
     maker_.Make(result.request, *result.picture);
@@ -95,15 +95,15 @@ void FrameScheduler::Start(const Job& job) {
   Finished(result, false);
 }
 
-void FrameScheduler::StartOnWorker(const Job& job, std::unique_ptr<Canvas> picture) {
+void FrameScheduler::StartOnWorker(FrameResult result) {
   assert(!Busy());
   control_ = std::make_shared<FrameControl>();
   // Shared so the queued call below can carry it; one thread at a time touches it.
-  auto result = std::make_shared<FrameResult>(FrameResult{job.request, job.origin, std::move(picture), nullptr});
-  thread_ = std::thread([this, result, control = control_] {
+  auto shared = std::make_shared<FrameResult>(std::move(result));
+  thread_ = std::thread([this, result = shared, control = control_] {
     bool stopped = false;
     try {
-      maker_.Make(result->request, *result->picture, control.get());
+      maker_.MakeChecked(result->request, *result->picture, control.get());
     } catch (const FrameCancelled&) {
       stopped = true;
     } catch (...) {

@@ -98,7 +98,7 @@ class FrameScheduler : public QObject {
   };
 
   void Start(const Job& job);
-  void StartOnWorker(const Job& job, std::unique_ptr<Canvas> picture);
+  void StartOnWorker(FrameResult result);
   void Finished(FrameResult& result, bool dropped);
   void Deliver(FrameResult& result);
   std::unique_ptr<Canvas> TakeSpare();

@@ -20,10 +20,10 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 
-# Builds the package in the build folder $1 and prints the .deb's path; the
-# other arguments go to cmake.
+# Builds the package in the build folder $1 and prints the .deb's path: only
+# what the package holds, as cpack would otherwise build every target first.
 make_package() {
-  BUILD_DIR="$1" BUILD_TARGETS="${packaged[*]}" scripts/build.sh "${@:2}" >&2
+  BUILD_DIR="$1" BUILD_TARGETS="${packaged[*]}" scripts/build.sh -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >&2
   (cd "$1" && rm -f tolmek_*.deb && cpack -G DEB >&2)
   ls "$(cd "$1" && pwd)"/tolmek_*.deb
 }
@@ -152,8 +152,7 @@ mkdir "$again"
 while IFS= read -r -d '' f; do
   [ ! -e "$f" ] || cp --parents -- "$f" "$again"
 done < <(git ls-files -z --cached --others --exclude-standard)
-# Without the tests and benchmarks, which cpack would otherwise build too.
-deb2=$(cd "$again" && make_package build-again -DTOLMEK_BUILD_TESTS=OFF -DTOLMEK_BUILD_BENCH=OFF)
+deb2=$(cd "$again" && make_package build-again)
 if ! cmp -s "$deb" "$deb2"; then
   echo "a second build in another folder gave another package:"
   mkdir "$work/one" "$work/two"

@@ -18,6 +18,7 @@
 #include "canvas.h"
 #include "draw_prism.h"
 #include "recording_sink.h"
+#include "svg_reader.h"
 #include "svg_sink.h"
 
 using namespace tolmek;
@@ -64,63 +65,6 @@ Svg DrawSvg(const PrismState& s, const FaceStyle& style) {
   return svg;
 }
 
-// "#rrggbb" as a colour; anything else as a value no colour has.
-Colour ParseColour(QStringView text) {
-  bool ok = false;
-  const uint rgb = text.mid(1).toUInt(&ok, 16);
-  if (!ok || text.size() != 7 || text[0] != QLatin1Char('#')) return 0xFFFFFFFFu;
-  return MakeColour(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                    static_cast<std::uint8_t>(rgb));
-}
-
-// What a reader of the document finds in it.
-struct ReadSvg {
-  QString width, height, viewBox;
-  QStringList elements;  // local names in document order
-  QStringList rects;     // "x y width height fill" of each <rect>
-  QString polygonGroupTransform;
-  std::vector<PaintedPolygon> polygons;
-  QString error;
-};
-
-ReadSvg Read(const std::string& text) {
-  ReadSvg read;
-  QXmlStreamReader xml(QByteArray::fromStdString(text));
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    const auto a = xml.attributes();
-    const QString name = xml.name().toString();
-    read.elements << name;
-    if (name == QLatin1String("svg")) {
-      if (xml.namespaceUri() != QLatin1String("http://www.w3.org/2000/svg")) read.error = "not in the SVG namespace";
-      read.width = a.value("width").toString();
-      read.height = a.value("height").toString();
-      read.viewBox = a.value("viewBox").toString();
-    } else if (name == QLatin1String("rect")) {
-      read.rects << QStringList{a.value("x").toString(), a.value("y").toString(), a.value("width").toString(),
-                                a.value("height").toString(), a.value("fill").toString()}
-                        .join(' ');
-    } else if (name == QLatin1String("g")) {
-      read.polygonGroupTransform = a.value("transform").toString();
-    } else if (name == QLatin1String("polygon")) {
-      PaintedPolygon polygon;
-      for (const QStringView corner : a.value("points").split(QLatin1Char(' '))) {
-        const auto xy = corner.split(QLatin1Char(','));
-        bool okX = false, okY = false;
-        polygon.corners.push_back({xy.value(0).toLongLong(&okX), xy.value(1).toLongLong(&okY)});
-        if (xy.size() != 2 || !okX || !okY) read.error = "corner not two integers: " + corner.toString();
-      }
-      polygon.fill = ParseColour(a.value("fill"));
-      polygon.pen = ParseColour(a.value("stroke"));
-      bool ok = false;
-      polygon.penWidth = a.value("stroke-width").toInt(&ok);
-      if (!ok) read.error = "stroke-width not an integer";
-      read.polygons.push_back(polygon);
-    }
-  }
-  if (xml.hasError()) read.error = xml.errorString();
-  return read;
-}
 
 // A prism far too large for the area in both directions, seen side on: the
 // caps are painted (their normals are square to the view), two thousand

@@ -22,7 +22,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -41,6 +40,7 @@
 #include "picture_files.h"
 #include "program_test_main.h"
 #include "recording_sink.h"
+#include "svg_reader.h"
 #include "timer.h"
 
 using namespace tolmek;
@@ -138,28 +138,6 @@ std::pair<QByteArray, QByteArray> RenderFiles(const QStringList& options) {
 // The area's picture as an image, as it is shown (without the focus mark).
 QImage AreaPicture(const TForm1& form) {
   return toolkit::CanvasImage(form.Image1->Canvas()).convertToFormat(QImage::Format_RGB32);
-}
-
-// The polygons of an SVG document, and its background rectangles.
-struct SvgContent {
-  int polygons = 0;
-  QStringList rects;
-  QString size;
-};
-
-SvgContent ReadSvg(const QByteArray& text) {
-  SvgContent content;
-  QXmlStreamReader xml(text);
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    const auto a = xml.attributes();
-    const auto value = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
-    if (xml.name() == QLatin1String("svg")) content.size = value("width") + 'x' + value("height");
-    if (xml.name() == QLatin1String("rect")) content.rects << value("width") + 'x' + value("height") + ' ' + value("fill");
-    content.polygons += xml.name() == QLatin1String("polygon");
-  }
-  if (xml.hasError()) content.size = xml.errorString();
-  return content;
 }
 
 // Runs a save with writing limited to 100 bytes, as on a disk that fills.
@@ -387,11 +365,12 @@ class PictureMenuTest : public QObject {
     // The shown drawing's polygons, each one element, on one white background.
     RecordingSink drawn;
     FrameMaker().Make({form.Inputs(), {form.Image3->Canvas().Pixel(0, 0), form.TrackBar1->value()}}, drawn);
-    const SvgContent svg = ReadSvg(bytes);
-    QCOMPARE(svg.size, QStringLiteral("489x481"));
-    QCOMPARE(svg.rects, QStringList{"489x481 #ffffff"});
-    QCOMPARE(svg.polygons, int(drawn.polygons.size()));
-    QVERIFY(svg.polygons > 6);
+    const ReadSvg svg = Read(bytes);
+    QCOMPARE(svg.error, QString());
+    QCOMPARE(svg.width + 'x' + svg.height, QStringLiteral("489x481"));
+    QCOMPARE(svg.rects, QStringList{"0 0 489 481 #ffffff"});
+    QCOMPARE(svg.polygons.size(), drawn.polygons.size());
+    QVERIFY(svg.polygons.size() > 6);
   }
 
   // Saved from the window and written by tolmek-render for the same inputs
@@ -515,7 +494,7 @@ class PictureMenuTest : public QObject {
     QCOMPARE(Entries(folder.path()), QStringList{saved});
     const QByteArray bytes = ReadAll(folder.filePath(saved));
     if (saved.endsWith(QLatin1String(".svg"))) {
-      QCOMPARE(ReadSvg(bytes).rects, QStringList{"489x481 #ffffff"});
+      QCOMPARE(Read(bytes).rects, QStringList{"0 0 489 481 #ffffff"});
     } else {
       QCOMPARE(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32), AreaPicture(form));
     }

@@ -1,7 +1,8 @@
-// Times two programs' start-up on the X server of $DISPLAY, A B A B ... N
-// times each, and prints the medians and the ratios A/B.
+// Times programs' start-up on the X server of $DISPLAY, A B C A B C ... N
+// times each, and prints the medians and the ratios of every pair (A/B, A/C,
+// B/C ...).
 //
-// usage: startup_probe RUNS PROGRAM_A [ARG ...] -- PROGRAM_B [ARG ...]
+// usage: startup_probe RUNS PROGRAM_A [ARG ...] -- PROGRAM_B [ARG ...] [-- PROGRAM_C ...]
 //
 // A run starts the program and watches the root window for the first
 // top-level window it maps: "mapped" is the time from just before fork() to
@@ -155,46 +156,54 @@ std::vector<double> Column(const std::vector<Sample>& samples, double Sample::*f
 
 // The median of the pairs' ratios: A and B ran one after the other, so a
 // pair saw the same load on the machine.
-void PrintRatio(const char* what, const std::vector<Sample>& a, const std::vector<Sample>& b, double Sample::*field) {
+void PrintRatio(char a, char b, const char* what, const std::vector<Sample>& as, const std::vector<Sample>& bs,
+                double Sample::*field) {
   std::vector<double> ratios;
-  for (std::size_t i = 0; i < a.size(); ++i) ratios.push_back(a[i].*field / b[i].*field);
-  std::printf("ratio A/B %-8s %5.2f  (min %.2f, max %.2f)\n", what, Median(ratios),
+  for (std::size_t i = 0; i < as.size(); ++i) ratios.push_back(as[i].*field / bs[i].*field);
+  std::printf("ratio %c/%c %-8s %5.2f  (min %.2f, max %.2f)\n", a, b, what, Median(ratios),
               *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int split = 2;
-  while (split < argc && std::strcmp(argv[split], "--") != 0) ++split;
+  // The programs' argument lists, each ended where its "--" stood.
+  std::vector<char* const*> programs;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) {
+      argv[i] = nullptr;
+    } else if (i == 2 || argv[i - 1] == nullptr) {
+      programs.push_back(argv + i);
+    }
+  }
   const int runs = argc > 1 ? std::atoi(argv[1]) : 0;
-  if (runs < 1 || split <= 2 || split + 1 >= argc) {
-    std::fputs("usage: startup_probe RUNS PROGRAM_A [ARG ...] -- PROGRAM_B [ARG ...]\n", stderr);
+  if (runs < 1 || programs.size() < 2 || programs.size() > 26 || argv[argc - 1] == nullptr) {
+    std::fputs("usage: startup_probe RUNS PROGRAM_A [ARG ...] -- PROGRAM_B [ARG ...] [-- PROGRAM_C ...]\n", stderr);
     return 2;
   }
-  argv[split] = nullptr;  // ends A's argument list
-  char* const* programA = argv + 2;
-  char* const* programB = argv + split + 1;
 
   Probe probe;
-  probe.Run(programA);
-  probe.Run(programB);
-  std::vector<Sample> a, b;
-  for (int i = 0; i < runs; ++i) {
-    a.push_back(probe.Run(programA));
-    b.push_back(probe.Run(programB));
-  }
+  for (char* const* program : programs) probe.Run(program);
+  std::vector<std::vector<Sample>> samples(programs.size());
+  for (int i = 0; i < runs; ++i)
+    for (std::size_t p = 0; p < programs.size(); ++p) samples[p].push_back(probe.Run(programs[p]));
 
-  std::printf("A: %s\nB: %s\n%d runs each, interleaved; medians:\n", programA[0], programB[0], runs);
+  const auto letter = [](std::size_t p) { return static_cast<char>('A' + p); };
+  for (std::size_t p = 0; p < programs.size(); ++p) std::printf("%c: %s\n", letter(p), programs[p][0]);
+  std::printf("%d runs each, interleaved; medians:\n", runs);
   std::printf("     %10s %10s %10s %10s\n", "mapped ms", "painted ms", "CPU ms", "peak MiB");
-  for (const auto& [name, samples] : {std::pair{"A", &a}, std::pair{"B", &b}}) {
-    std::printf("%-4s %10.1f %10.1f %10.1f %10.1f\n", name, Median(Column(*samples, &Sample::mappedMs)),
-                Median(Column(*samples, &Sample::paintedMs)), Median(Column(*samples, &Sample::cpuMs)),
-                Median(Column(*samples, &Sample::peakMiB)));
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    std::printf("%-4c %10.1f %10.1f %10.1f %10.1f\n", letter(p), Median(Column(samples[p], &Sample::mappedMs)),
+                Median(Column(samples[p], &Sample::paintedMs)), Median(Column(samples[p], &Sample::cpuMs)),
+                Median(Column(samples[p], &Sample::peakMiB)));
   }
-  PrintRatio("mapped", a, b, &Sample::mappedMs);
-  PrintRatio("painted", a, b, &Sample::paintedMs);
-  PrintRatio("CPU", a, b, &Sample::cpuMs);
-  PrintRatio("memory", a, b, &Sample::peakMiB);
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    for (std::size_t q = p + 1; q < programs.size(); ++q) {
+      PrintRatio(letter(p), letter(q), "mapped", samples[p], samples[q], &Sample::mappedMs);
+      PrintRatio(letter(p), letter(q), "painted", samples[p], samples[q], &Sample::paintedMs);
+      PrintRatio(letter(p), letter(q), "CPU", samples[p], samples[q], &Sample::cpuMs);
+      PrintRatio(letter(p), letter(q), "memory", samples[p], samples[q], &Sample::peakMiB);
+    }
+  }
   return 0;
 }

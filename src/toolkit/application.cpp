@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "deferred_icon_style.h"
 #include "message_boxes.h"
 #include "program_icon.h"
 
@@ -10,6 +11,7 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
   // window title the window manager shows, the About window's included.
   setApplicationName(title);
   setWindowIcon(ProgramIcon());  // every window of the program carries it
+  setStyle(new DeferredIconStyle);
   Join();
   setFont(TahomaFont(11));
 }

@@ -154,8 +154,15 @@ std::vector<double> Column(const std::vector<Sample>& samples, double Sample::*f
   return column;
 }
 
-// The median of the pairs' ratios: A and B ran one after the other, so a
-// pair saw the same load on the machine.
+struct Field {
+  const char* name;
+  double Sample::*value;
+};
+constexpr Field kFields[] = {
+    {"mapped", &Sample::mappedMs}, {"painted", &Sample::paintedMs}, {"CPU", &Sample::cpuMs}, {"memory", &Sample::peakMiB}};
+
+// The median of the pairs' ratios: the two programs of a pair ran one after
+// the other, so a pair saw the same load on the machine.
 void PrintRatio(char a, char b, const char* what, const std::vector<Sample>& as, const std::vector<Sample>& bs,
                 double Sample::*field) {
   std::vector<double> ratios;
@@ -193,17 +200,12 @@ int main(int argc, char** argv) {
   std::printf("%d runs each, interleaved; medians:\n", runs);
   std::printf("     %10s %10s %10s %10s\n", "mapped ms", "painted ms", "CPU ms", "peak MiB");
   for (std::size_t p = 0; p < programs.size(); ++p) {
-    std::printf("%-4c %10.1f %10.1f %10.1f %10.1f\n", letter(p), Median(Column(samples[p], &Sample::mappedMs)),
-                Median(Column(samples[p], &Sample::paintedMs)), Median(Column(samples[p], &Sample::cpuMs)),
-                Median(Column(samples[p], &Sample::peakMiB)));
+    std::printf("%-4c", letter(p));
+    for (const Field& field : kFields) std::printf(" %10.1f", Median(Column(samples[p], field.value)));
+    std::printf("\n");
   }
-  for (std::size_t p = 0; p < programs.size(); ++p) {
-    for (std::size_t q = p + 1; q < programs.size(); ++q) {
-      PrintRatio(letter(p), letter(q), "mapped", samples[p], samples[q], &Sample::mappedMs);
-      PrintRatio(letter(p), letter(q), "painted", samples[p], samples[q], &Sample::paintedMs);
-      PrintRatio(letter(p), letter(q), "CPU", samples[p], samples[q], &Sample::cpuMs);
-      PrintRatio(letter(p), letter(q), "memory", samples[p], samples[q], &Sample::peakMiB);
-    }
-  }
+  for (std::size_t p = 0; p < programs.size(); ++p)
+    for (std::size_t q = p + 1; q < programs.size(); ++q)
+      for (const Field& field : kFields) PrintRatio(letter(p), letter(q), field.name, samples[p], samples[q], field.value);
   return 0;
 }

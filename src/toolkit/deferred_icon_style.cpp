@@ -31,7 +31,6 @@ class DeferredIconEngine : public QIconEngine {
     return Icon().availableSizes(mode, state);
   }
   bool isNull() override { return Icon().isNull(); }
-  QString key() const override { return QStringLiteral("tolmek.deferred"); }
   QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
  private:

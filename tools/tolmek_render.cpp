@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -171,8 +172,15 @@ void Output(const Options& o, FrameScheduler& frames, const FrameRequest& reques
   if (o.png) check(*o.png, toolkit::SavePng(QString::fromStdString(*o.png), toolkit::CanvasImage(picture)));
   // The window's "Ulozit obrazok..." draws its shown frame again the same way.
   if (o.svg) {
-    check(*o.svg, toolkit::SaveSvg(QString::fromStdString(*o.svg), {kAreaWidth, kAreaHeight},
-                                   [&](PaintSink& sink) { frames.Redraw(request, sink); }));
+    std::optional<WriteError> writeError;
+    std::optional<std::string> failure;
+    frames.Save(request, *o.svg, [&](const std::function<void(PaintSink&)>& draw) {
+      const QString error = toolkit::SaveSvg(QString::fromStdString(*o.svg), {kAreaWidth, kAreaHeight}, draw);
+      if (error.isEmpty()) return;
+      writeError = WriteError{"cannot write " + *o.svg + ": " + error.toStdString()};
+      throw *writeError;
+    });
+    if (writeError) throw *writeError;
   }
 }
 
@@ -189,35 +197,35 @@ int Run(const Options& o) {
 
   // The window's frame path, every frame made at once.
   std::unique_ptr<Canvas> picture;
-  std::exception_ptr failure;
+  std::optional<std::string> failure;
   FrameScheduler frames(
       [&](FrameResult& result) {
-        if (result.error) {
-          failure = result.error;
-        } else {
+        if (result.failure) {
+          failure = result.failure;
+        } else if (result.picture) {
           picture.swap(result.picture);
         }
       },
-      FrameScheduler::Large::AtOnce);
+      nullptr);
   const auto draw = [&](FrameOrigin origin) {
     frames.Draw({inputs, o.style}, origin);
     return !failure;
   };
-  try {
-    bool drawn = draw(FrameOrigin::Press);
-    for (std::int32_t k = 0; drawn && k < o.ticks; ++k) {
-      for (const Rotation rotation : o.rotations) {
-        RotationTick(inputs, rotation);
-        if (!(drawn = draw(FrameOrigin::Tick))) break;
-      }
+  bool drawn = draw(FrameOrigin::Press);
+  for (std::int32_t k = 0; drawn && k < o.ticks; ++k) {
+    for (const Rotation rotation : o.rotations) {
+      RotationTick(inputs, rotation, inputs.AngleStep);
+      if (!(drawn = draw(FrameOrigin::Tick))) break;
     }
-    if (failure) std::rethrow_exception(failure);
-    Output(o, frames, {inputs, o.style}, *picture);
+  }
+  try {
+    if (drawn) Output(o, frames, {inputs, o.style}, *picture);
   } catch (const WriteError& error) {
     PrintDiagnostic("error: ", error.what);
     return 2;
-  } catch (const std::exception& error) {
-    PrintDiagnostic("error: ", ErrorText(error));
+  }
+  if (failure) {
+    PrintDiagnostic("error: ", *failure);
     return 2;
   }
   return 0;

@@ -26,13 +26,13 @@ constexpr AnimationStep AdvanceAnimation(std::int32_t counter, std::int32_t step
 // vertikalne" the azimuth, each with its own tick counter.
 enum class Rotation { Horizontal, Vertical };
 
-// One tick of a rotation: its angle becomes its counter times AngleStep (as
+// One tick of a rotation: its angle becomes its counter times step (as
 // AdvanceAnimation gives it) and its counter advances. The caller redraws.
-inline void RotationTick(PrismInputs& s, Rotation rotation) {
+inline void RotationTick(ViewAngles& s, Rotation rotation, std::int32_t step) {
   const bool horizontal = rotation == Rotation::Horizontal;
   std::int32_t& angle = horizontal ? s.ElevationDeg : s.AzimuthDeg;
   std::int32_t& counter = horizontal ? s.ElevationTick : s.AzimuthTick;
-  const AnimationStep next = AdvanceAnimation(counter, s.AngleStep);
+  const AnimationStep next = AdvanceAnimation(counter, step);
   angle = next.angle;
   counter = next.counter;
 }

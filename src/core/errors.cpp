@@ -10,4 +10,14 @@ std::string ErrorText(const std::exception& error) {
   return error.what();
 }
 
+std::string ErrorText(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return ErrorText(e);
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
 }  // namespace tolmek

@@ -2,6 +2,7 @@
 // The errors the program reports to the user, and the text each is shown
 // with (the error box adds the closing full stop).
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -33,5 +34,10 @@ class OutOfMemoryError : public std::runtime_error {
 // The text the user is shown for an error: a conversion error's whole
 // message, "Out of memory" for any allocation that failed, else what().
 std::string ErrorText(const std::exception& error);
+
+// The same for whatever was thrown, caught as it is: anything that is not
+// an std::exception is an "unknown error". Every handler, frame and save
+// turns what it caught into text here.
+std::string ErrorText(const std::exception_ptr& error);
 
 }  // namespace tolmek

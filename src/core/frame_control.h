@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <functional>
+#include <utility>
 
 namespace tolmek {
 
@@ -44,11 +46,20 @@ class FrameControl {
   // Records the progress (it never goes back), then throws FrameCancelled if
   // the frame was asked to stop.
   void CheckPoint(double progress) {
-    progress_.store(std::max(progress, Progress()), std::memory_order_relaxed);
+    if (progress > Progress()) {
+      progress_.store(progress, std::memory_order_relaxed);
+      if (watcher_) watcher_(progress);
+    }
     if (Cancelled()) throw FrameCancelled{};
   }
 
+  // Told of the progress each time it rises, on the thread making the frame,
+  // before the look at the flag: it may cancel the frame there. Set before
+  // the frame starts.
+  void Watch(std::function<void(double progress)> watcher) { watcher_ = std::move(watcher); }
+
  private:
+  std::function<void(double)> watcher_;
   std::atomic<bool> cancelled_{false};
   std::atomic<double> progress_{0};
   // Touched only by the thread making the frame.

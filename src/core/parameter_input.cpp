@@ -39,7 +39,7 @@ const Field kFields[] = {
 
 }  // namespace
 
-void ReadParameters(const ParameterTexts& texts, PrismInputs& state, const ShowMessage& showMessage) {
+void ReadParameters(const ParameterTexts& texts, PrismInputs& state, const CorrectionSink& showMessage) {
   for (const Field& field : kFields) {
     std::int32_t& variable = state.*field.variable;
     variable = ParseInt32(texts.*field.text);

@@ -17,7 +17,8 @@ struct ParameterTexts {
   std::string height = "150";
 };
 
-using ShowMessage = std::function<void(const std::string& message)>;
+// Where each correction's message goes: the window shows it in a box.
+using CorrectionSink = std::function<void(const std::string& message)>;
 
 // Reads the fields in the order angle step, tick interval, radius, side count,
 // height. Each value is converted and stored; an out-of-range value is then
@@ -25,6 +26,6 @@ using ShowMessage = std::function<void(const std::string& message)>;
 // next field is read (so whatever runs while a message is shown sees only
 // corrected values). A text that is not a number throws ConversionError: the
 // fields read before it keep their new values, it and the later ones their old.
-void ReadParameters(const ParameterTexts& texts, PrismInputs& state, const ShowMessage& showMessage);
+void ReadParameters(const ParameterTexts& texts, PrismInputs& state, const CorrectionSink& showMessage);
 
 }  // namespace tolmek

@@ -1,163 +1,154 @@
 #include "frame_scheduler.h"
 
-#include <algorithm>
-#include <cassert>
+#include <utility>
 
 #include "drawing_area.h"
 #include "errors.h"
 
 namespace tolmek {
 
-namespace {
-
-std::string FailureText(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return ErrorText(e);
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
-}  // namespace
-
-FrameScheduler::FrameScheduler(Done done, Large large, QObject* parent)
-    : QObject(parent), done_(std::move(done)), large_(large) {}
+FrameScheduler::FrameScheduler(Done done, std::unique_ptr<FrameRunner> runner, QObject* parent)
+    : QObject(parent), done_(std::move(done)), runner_(std::move(runner)) {}
 
 FrameScheduler::~FrameScheduler() {
   if (control_) control_->Cancel();
-  if (thread_.joinable()) thread_.join();
+  if (runner_) runner_->Join();
 }
 
-void FrameScheduler::Draw(const FrameRequest& request, FrameOrigin origin) {
-  if (Busy()) {
-    pending_ = Job{request, origin};
-    control_->Cancel();
-    return;
-  }
-  Start({request, origin});
+void FrameScheduler::Draw(const FrameRequest& request, FrameOrigin origin) { Ask({request, origin, {}, {}}); }
+
+void FrameScheduler::Save(const FrameRequest& request, std::string target, SinkPainter paint) {
+  Ask({request, FrameOrigin::Save, std::move(target), std::move(paint)});
 }
 
-void FrameScheduler::WhenIdle(const void* key, Tick tick) {
+void FrameScheduler::Ask(Job job) {
   if (!Busy()) {
-    tick(false);
+    Start(std::move(job));
     return;
   }
-  const auto same = std::find_if(held_.begin(), held_.end(), [key](const auto& h) { return h.first == key; });
-  if (same != held_.end()) {
-    same->second = std::move(tick);
-  } else {
-    held_.emplace_back(key, std::move(tick));
+  if (job.paint) {
+    pendingSaves_.push_back(std::move(job));
+    return;
   }
+  pendingDraw_ = std::move(job);
+  if (control_ && running_ != FrameOrigin::Save) control_->Cancel();
 }
 
-bool FrameScheduler::StopTicks() {
-  held_.clear();
-  lastFailure_.reset();  // a rotation started again reports its failure again
-  if (!Busy() || running_ != FrameOrigin::Tick) return false;
-  control_->Cancel();
-  return !pending_;  // a press since then draws what the tick set
+void FrameScheduler::DropDraw() {
+  pendingDraw_.reset();
+  if (control_ && running_ != FrameOrigin::Save) control_->Cancel();
 }
 
 void FrameScheduler::StopAll() {
-  held_.clear();
-  pending_.reset();
-  if (Busy()) control_->Cancel();
-}
-
-void FrameScheduler::Redraw(const FrameRequest& request, PaintSink& sink) {
-  if (!Busy()) {
-    maker_.Make(request, sink);
-    return;
-  }
-  FrameMaker own;  // the worker has the scheduler's
-  own.Make(request, sink);
+  pendingDraw_.reset();
+  pendingSaves_.clear();
+  if (control_) control_->Cancel();
 }
 
 std::unique_ptr<Canvas> FrameScheduler::TakeSpare() {
   return spare_ ? std::move(spare_) : MakeCanvas(kAreaWidth, kAreaHeight);
 }
 
-void FrameScheduler::Start(const Job& job) {
-  running_ = job.origin;
-  FrameResult result{job.request, job.origin, TakeSpare(), nullptr};
+void FrameScheduler::Start(Job job) {
+  FrameResult result{job.request, job.origin, nullptr, std::nullopt, job.target};
   try {
-    if (large_ == Large::OnWorker && !maker_.IsQuick(job.request)) {
+    if (!job.paint) result.picture = TakeSpare();
+    if (runner_ && !maker_.IsQuick(job.request)) {
       maker_.Check(job.request);  // a mesh that cannot fit is refused at once
-      StartOnWorker(std::move(result));
+      StartOnRunner(std::move(job), std::move(result));
       return;
     }
-    maker_.Make(result.request, *result.picture);
-  } catch (const std::exception&) {
-    result.error = std::current_exception();
+    Make(job, result, nullptr, false);
+  } catch (...) {
+    result.failure = ErrorText(std::current_exception());
   }
-  Finished(result, false);
+  Deliver(result);
 }
 
-void FrameScheduler::StartOnWorker(FrameResult result) {
-  assert(!Busy());
+void FrameScheduler::Make(const Job& job, FrameResult& result, FrameControl* control, bool checked) {
+  const auto draw = [&](PaintSink& sink) {
+    if (checked) {
+      maker_.MakeChecked(job.request, sink, control);
+    } else {
+      maker_.Make(job.request, sink, control);
+    }
+  };
+  if (job.paint) {
+    job.paint(draw);
+  } else {
+    draw(*result.picture);
+  }
+}
+
+void FrameScheduler::StartOnRunner(Job job, FrameResult result) {
+  running_ = job.origin;
   control_ = std::make_shared<FrameControl>();
-  // Shared so the queued call below can carry it; one thread at a time touches it.
-  auto shared = std::make_shared<FrameResult>(std::move(result));
-  thread_ = std::thread([this, result = shared, control = control_] {
+  // On the runner's thread the progress is queued for this one; run here (a
+  // test's runner), it is told at once.
+  control_->Watch([this, shown = -1](double progress) mutable {
+    const int hundredths = static_cast<int>(progress * 100);
+    if (hundredths == shown) return;
+    shown = hundredths;
+    QMetaObject::invokeMethod(this, [this, progress] { emit progressed(progress); }, Qt::AutoConnection);
+  });
+  emit busyChanged(true);
+  // Shared so that the queued call below can carry it; one thread at a time touches it.
+  auto work = std::make_shared<std::pair<Job, FrameResult>>(std::move(job), std::move(result));
+  runner_->Start([this, work, control = control_] {
     bool stopped = false;
     try {
-      maker_.MakeChecked(result->request, *result->picture, control.get());
+      Make(work->first, work->second, control.get(), true);
     } catch (const FrameCancelled&) {
       stopped = true;
     } catch (...) {
-      result->error = std::current_exception();
+      work->second.failure = ErrorText(std::current_exception());
     }
     // Dropped unharmed if the scheduler is destroyed first: its destructor
-    // joins this thread, and Qt discards calls queued for a deleted object.
+    // waits for the runner, and Qt discards calls queued for a deleted object.
     QMetaObject::invokeMethod(
         this,
-        [this, result, control, stopped] {
-          thread_.join();
-          Finished(*result, stopped || control->Cancelled());
-          if (!Busy()) emit busyChanged(false);
+        [this, work, control, stopped] {
+          runner_->Join();
+          control_.reset();
+          RunnerFinished(work->second, stopped || control->Cancelled());
         },
         Qt::QueuedConnection);
   });
-  emit busyChanged(true);
 }
 
-void FrameScheduler::Finished(FrameResult& result, bool dropped) {
-  if (dropped) {
-    spare_ = std::move(result.picture);
+void FrameScheduler::RunnerFinished(FrameResult& result, bool stopped) {
+  if (stopped) {
+    if (result.picture) spare_ = std::move(result.picture);
   } else {
     Deliver(result);
   }
-  // What came meanwhile. Delivering may have run a nested event loop (an
-  // error box) in which ticks started another frame; whatever finds the
-  // scheduler busy again waits for that one.
-  if (pending_ && !Busy()) {
-    const Job next = *std::exchange(pending_, std::nullopt);
-    Start(next);
-  }
-  for (auto held = std::exchange(held_, {}); auto& [key, tick] : held) {
-    if (Busy()) {
-      WhenIdle(key, std::move(tick));  // a tick run just now started a frame
+  StartWaiting();
+  if (!control_) emit busyChanged(false);
+}
+
+void FrameScheduler::StartWaiting() {
+  // Delivering may have run a nested event loop (an error box) in which
+  // another frame started; whatever waits then waits for that one.
+  while (!control_) {
+    Job next;
+    if (!pendingSaves_.empty()) {
+      next = std::move(pendingSaves_.front());
+      pendingSaves_.pop_front();
+    } else if (pendingDraw_) {
+      next = *std::exchange(pendingDraw_, std::nullopt);
     } else {
-      tick(true);
+      return;
     }
+    Start(std::move(next));
   }
 }
 
 void FrameScheduler::Deliver(FrameResult& result) {
-  if (!result.error) {
-    lastFailure_.reset();
-    done_(result);
-    if (result.picture) spare_ = std::move(result.picture);
-    return;
-  }
-  // A failed frame's picture was not touched by the caller: it is drawn on next.
-  spare_ = std::move(result.picture);
-  std::string text = FailureText(result.error);
-  if (result.origin == FrameOrigin::Tick && lastFailure_ == text) return;
-  lastFailure_ = std::move(text);
+  // A failed frame's picture, half drawn, is not handed out.
+  if (result.failure) spare_ = std::move(result.picture);
   done_(result);
+  // The one the caller left is drawn on next.
+  if (result.picture) spare_ = std::move(result.picture);
 }
 
 }  // namespace tolmek

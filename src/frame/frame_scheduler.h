@@ -1,118 +1,121 @@
 #pragma once
 // Makes the frames the window asks for, one at a time: quick ones at once,
-// the rest on a thread of their own so that the window stays responsive. A
-// press during a frame stops it and is drawn next; ticks due meanwhile are
-// held and each handled once when it is done. What comes of a frame comes
-// back through one callback, on the thread that owns the scheduler.
+// the rest on the runner it is given (in the program, a thread of their
+// own) so that the window stays responsive.
+//
+// Draws are requests for the picture: the latest wins, and a draw in
+// progress when another comes is stopped. Saves draw a request onto a sink
+// of their own (a file being written); a draw never stops one, and a draw
+// asked for meanwhile waits for it. What comes of a frame comes back as a
+// value, through one callback on the thread that owns the scheduler: the
+// picture, or the text of what failed. A frame that was stopped comes to
+// nothing and is not reported.
 
 #include <QObject>
 
-#include <exception>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
-#include <utility>
-#include <vector>
+#include <string>
 
 #include "canvas.h"
 #include "frame_control.h"
 #include "frame_maker.h"
 #include "frame_request.h"
+#include "frame_runner.h"
 
 namespace tolmek {
 
-// Who asked for a frame: a press or a rotation's tick.
-enum class FrameOrigin { Press, Tick };
+// Who asked for a frame: a press, a rotation's tick, or a save.
+enum class FrameOrigin { Press, Tick, Save };
 
-// A frame made: the picture and what it was drawn for, or why it failed.
+// Opens the sink a save draws on, calls draw once with it, and finishes what
+// it writes. What it throws, or draw throws through it, is the save's failure.
+using SinkPainter = std::function<void(const std::function<void(PaintSink& sink)>& draw)>;
+
+// A frame made: what it was asked for, and the picture or what failed.
 struct FrameResult {
   FrameRequest request;
   FrameOrigin origin = FrameOrigin::Press;
-  // The picture drawn (its size the drawing area's); null when it failed.
+  // A draw's picture (its size the drawing area's); null for a save, and
+  // when the frame failed.
   std::unique_ptr<Canvas> picture;
-  std::exception_ptr error;
+  // What failed, as the user is shown it; empty when nothing did.
+  std::optional<std::string> failure;
+  // What a save wrote to, as it was given; empty for a draw.
+  std::string target;
 };
 
 class FrameScheduler : public QObject {
   Q_OBJECT
 
  public:
-  // done gets every frame drawn, and every failure except one that repeats,
-  // for a tick, the failure last reported while no frame has been drawn and
-  // no rotation stopped since. It may take the picture, leaving another of
-  // the same size (the one it showed before) to be drawn on next.
+  // done gets every frame that was drawn or failed. It may take the picture,
+  // leaving another of the same size (the one it showed before) to be drawn
+  // on next.
   using Done = std::function<void(FrameResult& result)>;
 
-  // Where frames that are not quick are made.
-  enum class Large { OnWorker, AtOnce };
-
-  explicit FrameScheduler(Done done, Large large = Large::OnWorker, QObject* parent = nullptr);
-  // Stops the frame in progress and waits for its thread.
+  // runner makes the frames that are not quick; without one, every frame is
+  // made at once.
+  FrameScheduler(Done done, std::unique_ptr<FrameRunner> runner, QObject* parent = nullptr);
+  // Stops the frame in progress and waits for its runner.
   ~FrameScheduler() override;
   FrameScheduler(const FrameScheduler&) = delete;
   FrameScheduler& operator=(const FrameScheduler&) = delete;
 
-  // Makes a frame for request. While one is being made, it is stopped and
-  // this request made once it has (the latest request wins).
+  // Draws the picture for request (origin Press or Tick).
   void Draw(const FrameRequest& request, FrameOrigin origin);
 
-  // Runs tick at once (held false), or, while a frame is being made, once
-  // when it is done (held true); a later tick of the same key while held
-  // replaces it.
-  using Tick = std::function<void(bool held)>;
-  void WhenIdle(const void* key, Tick tick);
+  // Draws request onto the sink paint opens; target names it in the result.
+  void Save(const FrameRequest& request, std::string target, SinkPainter paint);
 
-  // A rotation stopped: held ticks are dropped, a tick's frame in progress
-  // too. Returns whether that frame was the last asked for: the tick that
-  // asked for it has then come to nothing, and its caller may undo it.
-  bool StopTicks();
+  // Drops the draw asked for last, in progress or waiting; saves go on.
+  void DropDraw();
 
-  // The program ends: every frame asked for is dropped, and the one in
-  // progress stops at its next check.
+  // The program ends: every frame asked for is dropped, saves too, and the
+  // one in progress stops at its next look at its control.
   void StopAll();
 
-  // True while a frame is being made on the worker.
-  bool Busy() const { return thread_.joinable(); }
-  // How far that frame has got, 0 ... 1.
-  double Progress() const { return control_ ? control_->Progress() : 0; }
+  // True while a frame is being made on the runner or waits for one.
+  bool Busy() const { return control_ || pendingDraw_ || !pendingSaves_.empty(); }
 
   // The mesh and view of the last frame made; read it only while not busy.
   const PrismState& Model() const { return maker_.Model(); }
 
-  // Draws a request again on sink, at once and on this thread, as its frame
-  // was drawn: on the scheduler's model while no frame is being made (the
-  // mesh kept when it is the one the request needs), else on a model of its
-  // own for the time it takes. The failures are Make's; what the sink throws
-  // passes on, the model left fit for the next frame.
-  void Redraw(const FrameRequest& request, PaintSink& sink);
-
  signals:
-  // A frame on the worker started (true) or ended (false).
+  // The runner started a frame (true), or has none left to make (false).
   void busyChanged(bool busy);
+  // How far the frame on the runner has got, 0 ... 1, as it advances by
+  // whole hundredths; it starts again at 0 with each frame.
+  void progressed(double fraction);
 
  private:
   struct Job {
     FrameRequest request;
-    FrameOrigin origin;
+    FrameOrigin origin = FrameOrigin::Press;
+    std::string target;
+    SinkPainter paint;  // set for a save
   };
 
-  void Start(const Job& job);
-  void StartOnWorker(FrameResult result);
-  void Finished(FrameResult& result, bool dropped);
+  void Ask(Job job);
+  void Start(Job job);
+  void StartOnRunner(Job job, FrameResult result);
+  void Make(const Job& job, FrameResult& result, FrameControl* control, bool checked);
+  void RunnerFinished(FrameResult& result, bool stopped);
+  void StartWaiting();
   void Deliver(FrameResult& result);
   std::unique_ptr<Canvas> TakeSpare();
 
   Done done_;
-  Large large_;
+  std::unique_ptr<FrameRunner> runner_;
   FrameMaker maker_;
   std::unique_ptr<Canvas> spare_;  // drawn on next
-  std::thread thread_;
+  // The control of the frame on the runner; null while none is.
   std::shared_ptr<FrameControl> control_;
-  FrameOrigin running_ = FrameOrigin::Press;   // who asked for the frame in progress
-  std::optional<Job> pending_;                 // a press that came during a frame
-  std::vector<std::pair<const void*, Tick>> held_;
-  std::optional<std::string> lastFailure_;     // the failure reported last
+  FrameOrigin running_ = FrameOrigin::Press;  // who asked for it
+  std::optional<Job> pendingDraw_;
+  std::deque<Job> pendingSaves_;
 };
 
 }  // namespace tolmek

@@ -98,6 +98,8 @@ bool AskYesNo(const QString& question) {
   return box.Run() == QMessageBox::Yes;
 }
 
-void ShowHandlerError(const std::exception& error) { ShowError(QString::fromStdString(ErrorText(error))); }
+void ShowHandlerError(const std::string& text) { ShowError(QString::fromStdString(text)); }
+
+std::string CaughtErrorText() { return ErrorText(std::current_exception()); }
 
 }  // namespace tolmek::toolkit

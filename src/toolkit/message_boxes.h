@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include <exception>
+#include <string>
 #include <utility>
 
 namespace tolmek::toolkit {
@@ -23,10 +23,13 @@ void ShowError(const QString& text);
 // Returns whether the answer was "Ano".
 bool AskYesNo(const QString& question);
 
-// Shows an exception that a handler let escape in the default error box.
-void ShowHandlerError(const std::exception& error);
+// Shows the text of what a handler let escape in the default error box.
+void ShowHandlerError(const std::string& text);
 
-// Runs a handler; an exception it throws goes to report instead of
+// The text of the exception being handled, inside a catch block.
+std::string CaughtErrorText();
+
+// Runs a handler; whatever it throws goes to report as its text instead of
 // travelling through Qt's event loop. Returns false if it threw. Every
 // handler and the application's last net go through here.
 template <typename Handler, typename Report>
@@ -34,13 +37,13 @@ bool RunGuarded(Handler&& handler, Report&& report) {
   try {
     std::forward<Handler>(handler)();
     return true;
-  } catch (const std::exception& error) {
-    std::forward<Report>(report)(error);
+  } catch (...) {
+    std::forward<Report>(report)(CaughtErrorText());
   }
   return false;
 }
 
-// The same, showing the exception in the default error box.
+// The same, showing the text in the default error box.
 template <typename Handler>
 bool RunGuarded(Handler&& handler) {
   return RunGuarded(std::forward<Handler>(handler), ShowHandlerError);

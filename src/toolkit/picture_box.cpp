@@ -13,7 +13,7 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::SwapCanvas(std::unique_ptr<tolmek::Canvas>& other) {
+void PictureBox::SwapBitmap(std::unique_ptr<tolmek::Canvas>& other) {
   canvas_.swap(other);
 }
 

@@ -18,13 +18,13 @@ class PictureBox : public QWidget {
   PictureBox(QWidget* parent, const QRect& geometry);
 
   // Draw on it, then update() or repaint() to show what was drawn.
-  tolmek::Canvas& Canvas() { return *canvas_; }
-  const tolmek::Canvas& Canvas() const { return *canvas_; }
+  tolmek::Canvas& Bitmap() { return *canvas_; }
+  const tolmek::Canvas& Bitmap() const { return *canvas_; }
 
   // Takes a canvas of the same size drawn elsewhere to show, handing back the
   // one it showed before (so the two can take turns without allocating); the
-  // caller then repaints, as after drawing on Canvas().
-  void SwapCanvas(std::unique_ptr<tolmek::Canvas>& other);
+  // caller then repaints, as after drawing on Bitmap().
+  void SwapBitmap(std::unique_ptr<tolmek::Canvas>& other);
 
  signals:
   // Any mouse button pressed on the picture, at (x, y) in the picture's pixels.

@@ -4,9 +4,8 @@
 
 namespace tolmek::toolkit {
 
-Timer::Timer(QObject* parent) : QObject(parent) {
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+Timer::Timer(QObject* parent, std::unique_ptr<TickSource> ticks) : QObject(parent), ticks_(std::move(ticks)) {
+  connect(ticks_.get(), &TickSource::fired, this, &Timer::tick);
 }
 
 void Timer::SetInterval(int milliseconds) {
@@ -22,14 +21,9 @@ void Timer::SetEnabled(bool enabled) {
 }
 
 void Timer::Rearm() {
-  timer_.stop();
+  ticks_->Stop();
   if (!enabled_ || interval_ <= 0) return;
-  timer_.start(interval_);
-  // A failed start still reports isActive() in Qt 6.4; the id tells.
-  if (timer_.timerId() <= 0) {
-    timer_.stop();
-    throw std::runtime_error("Not enough timers available");
-  }
+  if (!ticks_->Start(interval_)) throw std::runtime_error("Not enough timers available");
 }
 
 }  // namespace tolmek::toolkit

@@ -4,7 +4,10 @@
 // enabled timer restarts it, setting the same interval does nothing.
 
 #include <QObject>
-#include <QTimer>
+
+#include <memory>
+
+#include "tick_source.h"
 
 namespace tolmek::toolkit {
 
@@ -12,7 +15,8 @@ class Timer : public QObject {
   Q_OBJECT
 
  public:
-  explicit Timer(QObject* parent);
+  // Its ticks come from ticks: the platform's timer unless a test hands in its own.
+  explicit Timer(QObject* parent, std::unique_ptr<TickSource> ticks = MakePlatformTicks());
 
   int Interval() const { return interval_; }
   // Throws std::runtime_error("Not enough timers available") when the platform
@@ -23,7 +27,7 @@ class Timer : public QObject {
   void SetEnabled(bool enabled);
 
   // True while the platform timer runs.
-  bool Ticking() const { return timer_.isActive(); }
+  bool Ticking() const { return ticks_->Active(); }
 
  signals:
   void tick();
@@ -31,7 +35,7 @@ class Timer : public QObject {
  private:
   void Rearm();
 
-  QTimer timer_;
+  std::unique_ptr<TickSource> ticks_;
   int interval_ = 1000;
   bool enabled_ = false;
 };

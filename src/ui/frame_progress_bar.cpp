@@ -1,30 +1,38 @@
 #include "frame_progress_bar.h"
 
-FrameProgressBar::FrameProgressBar(const tolmek::FrameScheduler& frames, QWidget& area)
-    : QProgressBar(area.parentWidget()), frames_(frames), area_(area) {
+FrameProgressBar::FrameProgressBar(const tolmek::FrameScheduler& frames, QWidget& area,
+                                   std::unique_ptr<tolmek::toolkit::TickSource> delay)
+    : QProgressBar(area.parentWidget()), area_(area), delay_(std::move(delay)) {
   setObjectName(QStringLiteral("FrameProgress"));
   setGeometry(area.x(), area.y() + area.height() + 6, area.width(), 16);
   setRange(0, 100);
   hide();
-  poll_.setInterval(100);
-  connect(&poll_, &QTimer::timeout, this, &FrameProgressBar::Poll);
-  connect(&frames, &tolmek::FrameScheduler::busyChanged, this, &FrameProgressBar::BusyChanged);
+  connect(delay_.get(), &tolmek::toolkit::TickSource::fired, this, &FrameProgressBar::DelayPassed);
+  connect(&frames, &tolmek::FrameScheduler::busyChanged, this, &FrameProgressBar::RunnerBusy);
+  connect(&frames, &tolmek::FrameScheduler::progressed, this, &FrameProgressBar::Progressed);
 }
 
-void FrameProgressBar::BusyChanged(bool busy) {
+void FrameProgressBar::RunnerBusy(bool busy) {
+  setValue(0);  // each frame starts afresh
+  if (busy == busy_) return;
+  busy_ = busy;
   if (busy) {
-    clock_.start();
-    poll_.start();
     area_.setCursor(Qt::BusyCursor);
+    if (delayMs_ <= 0) {
+      show();
+    } else {
+      delay_->Start(delayMs_);
+    }
     return;
   }
-  poll_.stop();
+  delay_->Stop();
   hide();
   area_.unsetCursor();
 }
 
-void FrameProgressBar::Poll() {
-  if (clock_.elapsed() < delayMs_) return;
-  setValue(static_cast<int>(frames_.Progress() * 100));
-  show();
+void FrameProgressBar::Progressed(double fraction) { setValue(static_cast<int>(fraction * 100)); }
+
+void FrameProgressBar::DelayPassed() {
+  delay_->Stop();
+  if (busy_) show();
 }

@@ -29,25 +29,32 @@ constexpr QRect kOuterGeometry{0, 0, 767, 624};
 
 }  // namespace
 
-TForm1::TForm1(QWidget* aboutWindow)
+TForm1::TForm1(QWidget* aboutWindow, const FormRuntime& runtime)
     : aboutWindow_(aboutWindow),
-      frames_(new tolmek::FrameScheduler([this](tolmek::FrameResult& result) { ShowFrame(result); },
-                                         tolmek::FrameScheduler::Large::OnWorker, this)) {
+      runtime_(runtime),
+      frames_(new tolmek::FrameScheduler([this](tolmek::FrameResult& result) { FrameDone(result); },
+                                         runtime.runner(), this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tolmek"));
   setFont(tolmek::toolkit::TahomaFont(11));
   CreateControls();
   CreateMenu();
   // Below the drawing area, where nothing else is.
-  FrameProgress = new FrameProgressBar(*frames_, *Image1);
+  FrameProgress = new FrameProgressBar(*frames_, *Image1, runtime.ticks(QStringLiteral("FrameProgress")));
   tolmek::toolkit::SetOuterGeometry(*this, kOuterGeometry);
   ConnectHandlers();
   FormCreate();
 }
 
+tolmek::PrismInputs TForm1::Inputs() const {
+  tolmek::PrismInputs inputs = inputs_;
+  static_cast<tolmek::ViewAngles&>(inputs) = rotation_.Angles();
+  return inputs;
+}
+
 void TForm1::ConnectHandlers() {
-  const auto guarded = [this](void (TForm1::*handler)()) {
-    return [this, handler] { Guard(FrameOrigin::Press, [&] { (this->*handler)(); }); };
+  const auto guarded = [this](void (TForm1::*handler)(), FrameOrigin origin = FrameOrigin::Press) {
+    return [this, handler, origin] { Guard(origin, [&] { (this->*handler)(); }); };
   };
   connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
   connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
@@ -60,18 +67,8 @@ void TForm1::ConnectHandlers() {
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { Guard(FrameOrigin::Press, [&] { Image1ContextPopup(at); }); });
   connect(TrackBar1, &QSlider::valueChanged, this, guarded(&TForm1::TrackBar1Change));
-  // A tick due while a frame is being made waits for it; by then its timer
-  // may have been stopped.
-  const auto ticked = [this](tolmek::toolkit::Timer* timer, void (TForm1::*handler)()) {
-    return [this, timer, handler] {
-      frames_->WhenIdle(timer, [this, timer, handler](bool held) {
-        if (held && !timer->Enabled()) return;
-        Guard(FrameOrigin::Tick, [&] { (this->*handler)(); });
-      });
-    };
-  };
-  connect(Timer1, &tolmek::toolkit::Timer::tick, this, ticked(Timer1, &TForm1::Timer1Timer));
-  connect(Timer2, &tolmek::toolkit::Timer::tick, this, ticked(Timer2, &TForm1::Timer2Timer));
+  connect(Timer1, &tolmek::toolkit::Timer::tick, this, guarded(&TForm1::Timer1Timer, FrameOrigin::Tick));
+  connect(Timer2, &tolmek::toolkit::Timer::tick, this, guarded(&TForm1::Timer2Timer, FrameOrigin::Tick));
   connect(Image2, &tolmek::toolkit::PictureBox::mousePressed, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
             Guard(FrameOrigin::Press, [&] { Image2MouseDown(button, shift, x, y); });
@@ -79,7 +76,8 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
-  inputs_ = tolmek::PrismInputs{};  // the centre, the angles and their counters, four sides
+  inputs_ = tolmek::PrismInputs{};  // the centre and four sides
+  rotation_ = tolmek::ViewRotation{};  // the angles and their counters
   Button2->setEnabled(false);
   Button3->setEnabled(false);
   Button4->setEnabled(false);
@@ -102,18 +100,20 @@ void TForm1::Button1Click() {
   });
   Button2->setEnabled(true);
   Button4->setEnabled(true);
-  Recalculate(FrameOrigin::Press);
+  RequestFrame(FrameOrigin::Press);
 }
 
 void TForm1::Button2Click() {
   Button3->setEnabled(true);
   Timer1->SetEnabled(true);
+  rotation_.Start(tolmek::Rotation::Horizontal);
   Button2->setEnabled(false);
 }
 
 void TForm1::Button4Click() {
   Button3->setEnabled(true);
   Timer2->SetEnabled(true);
+  rotation_.Start(tolmek::Rotation::Vertical);
   Button4->setEnabled(false);
 }
 
@@ -122,24 +122,26 @@ void TForm1::Button3Click() {
   Timer2->SetEnabled(false);
   Button2->setEnabled(true);
   Button4->setEnabled(true);
-  // The picture stops where it is: a tick whose frame is dropped is undone,
-  // so the angles stay those of the picture.
-  if (frames_->StopTicks()) static_cast<tolmek::ViewAngles&>(inputs_) = beforeLastTick_;
+  // The picture stops where it is: a tick whose frame is still being made
+  // comes to nothing.
+  if (rotation_.Stop()) frames_->DropDraw();
+  lastFailure_.reset();  // a rotation started again reports its failure again
 }
 
-void TForm1::Timer1Timer() { AnimationTick(*Timer1, tolmek::Rotation::Horizontal); }
+void TForm1::Timer1Timer() { AnimationTick(tolmek::Rotation::Horizontal); }
 
-void TForm1::Timer2Timer() { AnimationTick(*Timer2, tolmek::Rotation::Vertical); }
+void TForm1::Timer2Timer() { AnimationTick(tolmek::Rotation::Vertical); }
 
-void TForm1::AnimationTick(tolmek::toolkit::Timer& timer, tolmek::Rotation rotation) {
-  beforeLastTick_ = inputs_;
+void TForm1::AnimationTick(tolmek::Rotation rotation) {
+  if (!rotation_.Take(rotation, frames_->Busy())) return;
+  tolmek::toolkit::Timer& timer = rotation == tolmek::Rotation::Horizontal ? *Timer1 : *Timer2;
   timer.SetInterval(inputs_.TickInterval);
-  tolmek::RotationTick(inputs_, rotation);
-  Recalculate(FrameOrigin::Tick);
+  rotation_.Advance(rotation, inputs_.AngleStep);
+  RequestFrame(FrameOrigin::Tick);
 }
 
 void TForm1::Image2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  const tolmek::Canvas& palette = Image2->Canvas();
+  const tolmek::Canvas& palette = Image2->Bitmap();
   if (x < 0 || y < 0 || x >= palette.Width() || y >= palette.Height()) return;
   style_.fill = palette.Pixel(x, y);
   FillClientRect(*Image3, style_.fill);
@@ -156,33 +158,50 @@ void TForm1::Oprograme1Click() {
 void TForm1::FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour colour) {
   // The client area lies below the menu bar; this is valid before the window
   // is first laid out, too. The canvas clips the rectangle to the picture.
-  picture.Canvas().FillRect(0, 0, width(), height() - menuBar()->sizeHint().height(), colour);
+  picture.Bitmap().FillRect(0, 0, width(), height() - menuBar()->sizeHint().height(), colour);
   picture.update();
 }
 
-void TForm1::Recalculate(FrameOrigin origin) {
+void TForm1::RequestFrame(FrameOrigin origin) {
   style_.penWidth = TrackBar1->value();  // read at every drawing, changed or not
-  frames_->Draw({inputs_, style_}, origin);
+  if (origin == FrameOrigin::Press) rotation_.Pressed();
+  frames_->Draw({Inputs(), style_}, origin);
 }
 
-void TForm1::ShowFrame(tolmek::FrameResult& result) {
-  if (result.error) {
-    Guard(result.origin, [&result] { std::rethrow_exception(result.error); });
-    return;
+void TForm1::FrameDone(tolmek::FrameResult& result) {
+  if (result.origin == FrameOrigin::Save) {
+    if (result.failure) ReportSaveFailure(QString::fromStdString(result.target), *result.failure);
+  } else {
+    rotation_.FrameEnded();
+    if (result.failure) {
+      ReportFailure(*result.failure, result.origin);
+    } else {
+      lastFailure_.reset();
+      Image1->SwapBitmap(result.picture);
+      shown_ = result.request;
+      Image1->repaint();
+    }
   }
-  Image1->SwapCanvas(result.picture);
-  shown_ = result.request;
-  Image1->repaint();
+  if (frames_->Busy()) return;
+  for (const tolmek::Rotation rotation : rotation_.TakeHeld()) {
+    Guard(FrameOrigin::Tick, [&] { AnimationTick(rotation); });
+  }
 }
 
 void TForm1::Guard(FrameOrigin origin, const std::function<void()>& handler) {
-  tolmek::toolkit::RunGuarded(handler, [&](const std::exception& error) { ShowFailure(error, origin); });
+  tolmek::toolkit::RunGuarded(handler, [&](const std::string& text) { ReportFailure(text, origin); });
 }
 
-void TForm1::ShowFailure(const std::exception& error, FrameOrigin origin) {
+void TForm1::ReportFailure(const std::string& text, FrameOrigin origin) {
+  if (origin == FrameOrigin::Tick && lastFailure_ == text) return;
+  lastFailure_ = text;
+  ShowFailure(QString::fromStdString(text), origin);
+}
+
+void TForm1::ShowFailure(const QString& text, FrameOrigin origin) {
   if (boxOpen_) return;
   boxOpen_ = true;
-  const auto show = [this, text = QString::fromStdString(tolmek::ErrorText(error))] {
+  const auto show = [this, text] {
     tolmek::toolkit::ShowError(text);
     boxOpen_ = false;
   };

@@ -14,20 +14,23 @@
 //              Ulozitobrazok1 "Ulozit obrazok..." (PNG or SVG file)
 // Handlers are named after their control and event (Button1Click, Timer1Timer).
 //
-// The window reads its controls into the inputs, hands each frame on to the
-// scheduler as a request, and shows what comes back.
+// The window reads its controls into the inputs, lets the rotation turn the
+// view angles, hands each frame on to the scheduler as a request, and shows
+// what comes back: the picture, or the failure in a box.
 
 #include <QImage>
 #include <QMainWindow>
 
-#include <exception>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "animation.h"
 #include "draw_prism.h"
+#include "form_runtime.h"
 #include "frame_scheduler.h"
 #include "prism_state.h"
+#include "view_rotation.h"
 
 class QAction;
 class QLabel;
@@ -47,13 +50,14 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // aboutWindow is shown by "O programe"; it may be null.
-  explicit TForm1(QWidget* aboutWindow = nullptr);
+  // aboutWindow is shown by "O programe"; it may be null. The timers' ticks
+  // and the long frames' thread come from runtime.
+  explicit TForm1(QWidget* aboutWindow = nullptr, const FormRuntime& runtime = {});
   // For an About window made after this one, with this one as its owner.
   void SetAboutWindow(QWidget* aboutWindow) { aboutWindow_ = aboutWindow; }
 
-  // What the fields and the rotations have set.
-  const tolmek::PrismInputs& Inputs() const { return inputs_; }
+  // What the fields and the rotations have set: the inputs of the frame asked for last.
+  tolmek::PrismInputs Inputs() const;
   // Where the frames are made; its model is the last frame's mesh and view.
   const tolmek::FrameScheduler& Frames() const { return *frames_; }
 
@@ -70,7 +74,8 @@ class TForm1 : public QMainWindow {
   FrameProgressBar* FrameProgress;
 
   // Writes the picture the drawing area shows now to path, as PNG or SVG by
-  // the name's ending, as "Ulozit obrazok..." does once a path is chosen.
+  // the name's ending, as "Ulozit obrazok..." does once a path is chosen. A
+  // large SVG is drawn like a long frame, and written once it is done.
   void SavePicture(const QString& path);
 
  protected:
@@ -106,28 +111,39 @@ class TForm1 : public QMainWindow {
   };
   ShownPicture TakeShownPicture() const;
   void SavePicture(const ShownPicture& picture, const QString& path);
+  // A save's failure, in the error box with what was to be saved where.
+  void ReportSaveFailure(const QString& path, const std::string& why);
   // The save dialog's answer: a file name, empty when cancelled.
   QString AskPictureFile();
 
-  // One tick of a rotation: the timer takes the typed interval, the angle and
-  // its counter advance, and the prism is drawn.
-  void AnimationTick(tolmek::toolkit::Timer& timer, tolmek::Rotation rotation);
+  // One tick of a rotation, unless the rotation holds it for later: the
+  // timer takes the typed interval, the angle and its counter advance, and
+  // the prism is drawn.
+  void AnimationTick(tolmek::Rotation rotation);
   // Fills the rectangle of the client area's size on a picture's canvas, as
   // the form does for its swatch and drawing area, and shows it.
   void FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour colour);
   // Hands the present inputs and style on as a frame.
-  void Recalculate(tolmek::FrameOrigin origin);
-  void ShowFrame(tolmek::FrameResult& result);
+  void RequestFrame(tolmek::FrameOrigin origin);
+  // What comes of a frame: the picture shown, or the failure reported; then
+  // the ticks held meanwhile.
+  void FrameDone(tolmek::FrameResult& result);
   // Runs a handler and reports what it throws.
   void Guard(tolmek::FrameOrigin origin, const std::function<void()>& handler);
+  // Decides whether a failure is shown: a tick's failure is shown once while
+  // it repeats, until a frame is drawn or the rotations stop.
+  void ReportFailure(const std::string& text, tolmek::FrameOrigin origin);
   // The error box, unless one of ours is open already; a tick's is opened
   // from a queued call, so that its timer keeps ticking meanwhile.
-  void ShowFailure(const std::exception& error, tolmek::FrameOrigin origin);
+  void ShowFailure(const QString& text, tolmek::FrameOrigin origin);
 
   QWidget* aboutWindow_;
+  FormRuntime runtime_;
+  // What the fields set; its view angles are the rotation's.
   tolmek::PrismInputs inputs_;
-  // The angles and counters before the last tick, for a stop that drops its frame.
-  tolmek::ViewAngles beforeLastTick_;
+  tolmek::ViewRotation rotation_;
+  // The failure shown last; a tick's same failure is not shown again.
+  std::optional<std::string> lastFailure_;
   // What the user chose, as the drawing reads it: the fill colour shown in the
   // swatch Image3 and the outline width of the slider TrackBar1.
   tolmek::FaceStyle style_;

@@ -119,9 +119,9 @@ void TForm1::CreateControls() {
   Image1->setAccessibleName(QStringLiteral("Kresliaca plocha"));
   Memo1->setAccessibleName(QStringLiteral("Poznamky"));
 
-  Timer1 = new tolmek::toolkit::Timer(this);
+  Timer1 = new tolmek::toolkit::Timer(this, runtime_.ticks(QStringLiteral("Timer1")));
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer2 = new tolmek::toolkit::Timer(this);
+  Timer2 = new tolmek::toolkit::Timer(this, runtime_.ticks(QStringLiteral("Timer2")));
   Timer2->setObjectName(QStringLiteral("Timer2"));
 
   // Tab order: Edit1, Edit2, Edit3, Button1, Button2, Button3, TrackBar1,

@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <stdexcept>
+
 #include "canvas_image.h"
 #include "drawing_area.h"
 #include "main_window.h"
@@ -28,7 +30,7 @@ void TForm1::Image1ContextPopup(const QPoint& at) { PopupMenu1->popup(Image1->ma
 
 TForm1::ShownPicture TForm1::TakeShownPicture() const {
   // A copy: the canvas shown is drawn on again once the next frame is swapped in.
-  return {tolmek::toolkit::CanvasImage(Image1->Canvas()).copy(), shown_};
+  return {tolmek::toolkit::CanvasImage(Image1->Bitmap()).copy(), shown_};
 }
 
 void TForm1::Kopirovatobrazok1Click() { QGuiApplication::clipboard()->setImage(TakeShownPicture().pixels); }
@@ -46,28 +48,34 @@ void TForm1::SavePicture(const QString& path) { SavePicture(TakeShownPicture(), 
 
 void TForm1::SavePicture(const ShownPicture& picture, const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
-  QString error;
-  if (suffix == QLatin1String("png")) {
-    error = tolmek::toolkit::SavePng(path, picture.pixels);
-  } else if (suffix == QLatin1String("svg")) {
-    // The busy cursor while a large SVG is written.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard(&QApplication::restoreOverrideCursor);
-    // The polygons come from drawing the shown frame's request again; the
-    // area before any frame is its white background alone.
-    error = tolmek::toolkit::SaveSvg(path, {tolmek::kAreaWidth, tolmek::kAreaHeight}, [&](tolmek::PaintSink& sink) {
-      if (picture.request) {
-        frames_->Redraw(*picture.request, sink);
-      } else {
-        sink.FillRect(0, 0, sink.Width(), sink.Height(), tolmek::kWhite);
-      }
-    });
-  } else {
-    error = QStringLiteral("obrazok sa uklada len ako .png alebo .svg");
+  if (suffix == QLatin1String("svg")) {
+    const tolmek::SinkPainter writeSvg = [path](const std::function<void(tolmek::PaintSink&)>& draw) {
+      const QString error = tolmek::toolkit::SaveSvg(path, {tolmek::kAreaWidth, tolmek::kAreaHeight}, draw);
+      if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+    };
+    // The polygons come from drawing the shown frame's request again, like
+    // any frame: a large one away from the window. The area before any
+    // frame is its white background alone.
+    if (picture.request) {
+      frames_->Save(*picture.request, path.toStdString(), writeSvg);
+      return;
+    }
+    tolmek::toolkit::RunGuarded(
+        [&] { writeSvg([](tolmek::PaintSink& sink) { sink.FillRect(0, 0, sink.Width(), sink.Height(), tolmek::kWhite); }); },
+        [&](const std::string& why) { ReportSaveFailure(path, why); });
+    return;
   }
-  if (!error.isEmpty())
-    tolmek::toolkit::ShowError(
-        QStringLiteral("Obrazok sa nepodarilo ulozit do suboru %1: %2").arg(QDir::toNativeSeparators(path), error));
+  const QString error = suffix == QLatin1String("png")
+                            ? tolmek::toolkit::SavePng(path, picture.pixels)
+                            : QStringLiteral("obrazok sa uklada len ako .png alebo .svg");
+  if (!error.isEmpty()) ReportSaveFailure(path, error.toStdString());
+}
+
+void TForm1::ReportSaveFailure(const QString& path, const std::string& why) {
+  ReportFailure(QStringLiteral("Obrazok sa nepodarilo ulozit do suboru %1: %2")
+                    .arg(QDir::toNativeSeparators(path), QString::fromStdString(why))
+                    .toStdString(),
+                tolmek::FrameOrigin::Save);
 }
 
 QString TForm1::AskPictureFile() {

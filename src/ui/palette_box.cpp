@@ -26,7 +26,7 @@ QAccessibleInterface* PaletteAccessible(const QString&, QObject* object) {
 
 PaletteBox::PaletteBox(QWidget* parent, QPoint topLeft)
     : PictureBox(parent, {topLeft, QSize(kPaletteWidth, kPaletteHeight)}) {
-  DrawPalette(Canvas());
+  DrawPalette(Bitmap());
   // Tab reaches it; a click picks as before and leaves the focus where it was.
   setFocusPolicy(Qt::TabFocus);
   static const bool accessible = (QAccessible::installFactory(PaletteAccessible), true);
@@ -47,7 +47,7 @@ void PaletteBox::SetCurrentCell(int column, int row) {
 
 void PaletteBox::Describe() {
   const QPoint centre = CellCentre(column_, row_);
-  const Colour colour = Canvas().Pixel(centre.x(), centre.y());
+  const Colour colour = Bitmap().Pixel(centre.x(), centre.y());
   const unsigned rgb = (unsigned{RedOf(colour)} << 16) | (unsigned{GreenOf(colour)} << 8) | BlueOf(colour);
   const QString hex = QString::number(rgb, 16).rightJustified(6, QLatin1Char('0')).toUpper();
   setAccessibleDescription(

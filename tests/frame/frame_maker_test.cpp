@@ -5,9 +5,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "errors.h"
@@ -147,36 +144,34 @@ class FrameMakerTest : public QObject {
     QCOMPARE(maker.IsQuick(request), quick);
   }
 
-  // A frame cancelled from another thread once its progress passes a point
-  // stops soon after: the evaluation of a ring of many points looks at the
+  // A frame asked to stop once its progress passes a point stops at its
+  // very next look: the evaluation of a ring of many points looks at the
   // control as it goes (without, the progress would not move until the ring
   // is done, and the frame would stop only in a later stage).
-  void cancelledFrameStopsSoonAfter() {
+  void cancelledFrameStopsAtItsNextLook() {
     FrameRequest request = DefaultPrism();
     request.inputs.SideCount = 400000000;  // 401 runs, a ring of a good second
     FrameMaker maker;
     RecordingSink sink;
     FrameControl control;
     constexpr double kCancelAt = 0.2;
-    std::thread watcher([&] {
-      while (control.Progress() < kCancelAt) std::this_thread::yield();
-      control.Cancel();
+    double cancelledAt = -1;
+    control.Watch([&](double progress) {
+      if (progress >= kCancelAt && cancelledAt < 0) {
+        cancelledAt = progress;
+        control.Cancel();
+      }
     });
-    bool stopped = false;
-    try {
-      maker.Make(request, sink, &control);
-    } catch (const FrameCancelled&) {
-      stopped = true;
-    }
-    watcher.join();
-    QVERIFY(stopped);
-    QVERIFY2(control.Progress() < kCancelAt + 0.2, qPrintable(QString::number(control.Progress())));
+    QVERIFY_THROWS_EXCEPTION(FrameCancelled, maker.Make(request, sink, &control));
+    QVERIFY(cancelledAt >= kCancelAt);
+    QCOMPARE(control.Progress(), cancelledAt);  // told nothing after it
+    QVERIFY2(cancelledAt < kCancelAt + 0.01, qPrintable(QString::number(cancelledAt)));
     QVERIFY(sink.polygons.empty());
   }
 
-  // Progress, watched from another thread while a large frame is made, only
-  // goes forward, is seen on the way, and ends at 1, for a frame that builds
-  // its mesh and one that keeps it (points all distinct: no stage is short).
+  // Progress, told as a large frame is made, only goes forward, is told on
+  // the way, and ends at 1, for a frame that builds its mesh and one that
+  // keeps it (points all distinct: no stage is short).
   void progressOnlyGoesForward() {
     FrameRequest request = DefaultPrism();
     request.inputs.SideCount = 3000000;
@@ -186,20 +181,13 @@ class FrameMakerTest : public QObject {
     for (const bool build : {true, false}) {
       request.inputs.ElevationDeg += 10;
       FrameControl control;
-      std::atomic<bool> done{false};
-      std::vector<double> seen;
-      std::thread watcher([&] {
-        while (!done.load()) {
-          seen.push_back(control.Progress());
-          std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-      });
+      std::vector<double> told;
+      control.Watch([&](double progress) { told.push_back(progress); });
       maker.Make(request, sink, &control);
-      done = true;
-      watcher.join();
-      QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+      QVERIFY(std::is_sorted(told.begin(), told.end()));
       QCOMPARE(control.Progress(), 1.0);
-      QVERIFY2(std::any_of(seen.begin(), seen.end(), [](double p) { return p > 0 && p < 1; }),
+      QCOMPARE(told.back(), 1.0);
+      QVERIFY2(std::count_if(told.begin(), told.end(), [](double p) { return p > 0 && p < 1; }) > 10,
                build ? "building" : "keeping");
     }
   }

@@ -43,7 +43,7 @@ QRect MarkedPixels(PictureBox& palette) {
   QRect marked;
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) {
-      const Colour c = palette.Canvas().Pixel(x, y);
+      const Colour c = palette.Bitmap().Pixel(x, y);
       if (shown.pixel(x, y) != qRgb(RedOf(c), GreenOf(c), BlueOf(c))) marked |= QRect(x, y, 1, 1);
     }
   return marked;
@@ -153,10 +153,10 @@ class AccessibilityTest : public QObject {
     QCOMPARE(presses.size(), 1);
     QCOMPARE(presses[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
     QCOMPARE(QPoint(presses[0][2].toInt(), presses[0][3].toInt()), pressed);
-    QCOMPARE(form.Image3->Canvas().Pixel(20, 20), fill);
+    QCOMPARE(form.Image3->Bitmap().Pixel(20, 20), fill);
 
     form.Button1->click();
-    QCOMPARE(form.Image1->Canvas().Pixel(kInsideFrontFace.x(), kInsideFrontFace.y()), fill);
+    QCOMPARE(form.Image1->Bitmap().Pixel(kInsideFrontFace.x(), kInsideFrontFace.y()), fill);
   }
 
   // Right and Space alone reach every colour and come round to the start.
@@ -167,7 +167,7 @@ class AccessibilityTest : public QObject {
     std::set<Colour> picked;
     for (int cell = 0; cell < 28; ++cell) {
       QTest::keyClick(form.Image2, Qt::Key_Space);
-      picked.insert(form.Image3->Canvas().Pixel(20, 20));
+      picked.insert(form.Image3->Bitmap().Pixel(20, 20));
       QTest::keyClick(form.Image2, Qt::Key_Right);
     }
     QCOMPARE(picked.size(), std::size_t(28));
@@ -201,7 +201,7 @@ class AccessibilityTest : public QObject {
     ShowWithFocusInEdit1(form);
     QTest::mouseClick(form.Image2, Qt::LeftButton, {}, QPoint(25, 180));
     QCOMPARE(QApplication::focusWidget(), form.Edit1);
-    QCOMPARE(form.Image3->Canvas().Pixel(20, 20), MakeColour(255, 0, 0));
+    QCOMPARE(form.Image3->Bitmap().Pixel(20, 20), MakeColour(255, 0, 0));
     QCOMPARE(AccessibleText(form.Image2, QAccessible::Description),
              QStringLiteral("Farba #FF0000 (riadok 12, stlpec 2)"));
   }

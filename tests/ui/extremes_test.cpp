@@ -10,6 +10,7 @@
 
 #include "colour.h"
 #include "main_window.h"
+#include "driven_form.h"
 #include "form_driver.h"
 #include "messages.h"
 #include "modal_box_closer.h"
@@ -68,7 +69,7 @@ class ExtremesTest : public QObject {
     QVERIFY(form.Frames().Model().DrawScale < 1e-6);
     QVERIFY(PaintedPixels(form) > 10000);
     QCOMPARE(form.Frames().Model().Projected[8].u, std::int64_t{244});  // the axis stays on the area's centre
-    QCOMPARE(form.Image1->Canvas().Pixel(300, 300), kBlack);
+    QCOMPARE(form.Image1->Bitmap().Pixel(300, 300), kBlack);
   }
 
   void meshTooLargeIsRefusedAndTheNextPressDraws() {
@@ -91,10 +92,19 @@ class ExtremesTest : public QObject {
 
   // During a rotation every tick fails the same way: its box is shown once
   // (the press has shown it already), never two at a time, and the timer and
-  // its counter keep running. A stop and a new start show it once more.
+  // its counter keep running. A stop and a new start show it once more. The
+  // timer ticks when the test fires it, and a tick's box, opened from a
+  // queued call, is opened when the test hands such calls on.
   void meshTooLargeDuringRotation() {
-    TForm1 form;
-    form.Edit4->setText("1000000");  // the timer ticks only when the test says, after its first tick
+    DrivenForm d;
+    TForm1& form = d.form;
+    ManualTicks& timer1 = d.Ticks("Timer1");
+    const auto handOnQueuedCalls = [] { QCoreApplication::sendPostedEvents(); };
+    const auto openBoxes = [] {
+      int open = 0;
+      for (QWidget* w : QApplication::topLevelWidgets()) open += w->isVisible() && qobject_cast<QMessageBox*>(w);
+      return open;
+    };
     form.Button1->click();
     form.Button2->click();
     form.Edit2->setText("2147483647");
@@ -103,19 +113,17 @@ class ExtremesTest : public QObject {
     int mostBoxesOpen = 0;
     ModalBoxCloser closer([&] {
       const std::int32_t counter = form.Inputs().ElevationTick;
-      for (int i = 0; i < 5; ++i) emit form.Timer1->tick();  // more failing ticks while it is open
+      for (int i = 0; i < 5; ++i) timer1.Fire();  // more failing ticks while it is open
+      handOnQueuedCalls();
       ticksWhileOpen += form.Inputs().ElevationTick - counter;
-      QTest::qWait(50);
-      int open = 0;
-      for (QWidget* w : QApplication::topLevelWidgets()) open += w->isVisible() && qobject_cast<QMessageBox*>(w);
-      mostBoxesOpen = std::max(mostBoxesOpen, open);
+      mostBoxesOpen = std::max(mostBoxesOpen, openBoxes());
     });
     form.Button1->click();
     QCOMPARE(closer.Texts(), QStringList{kOutOfMemory});
     const std::int32_t counter = form.Inputs().ElevationTick;
     for (int i = 0; i < 5; ++i) {
-      emit form.Timer1->tick();
-      QTest::qWait(20);
+      timer1.Fire();
+      handOnQueuedCalls();
     }
     QCOMPARE(closer.Boxes().size(), std::size_t(1));
     QCOMPARE(form.Inputs().ElevationTick, counter + 5);
@@ -127,12 +135,15 @@ class ExtremesTest : public QObject {
 
     form.Button3->click();
     form.Button2->click();
-    emit form.Timer1->tick();
-    QTRY_COMPARE(closer.Boxes().size(), std::size_t(2));
-    emit form.Timer1->tick();
-    QTest::qWait(50);
+    timer1.Fire();
+    handOnQueuedCalls();
+    QCOMPARE(closer.Boxes().size(), std::size_t(2));
+    timer1.Fire();
+    handOnQueuedCalls();
     QCOMPARE(closer.Texts(), (QStringList{kOutOfMemory, kOutOfMemory}));
     QCOMPARE(mostBoxesOpen, 1);
+    QCOMPARE(ticksWhileOpen, 10);  // five more while the second box was open
+    QCOMPARE(form.Inputs().ElevationTick, counter + 7 + 5);
   }
 };
 

@@ -18,7 +18,7 @@ inline void Type(TForm1& form, const QStringList& texts) {
 
 // How many pixels of the drawing area are not white.
 inline int PaintedPixels(const TForm1& form) {
-  const tolmek::Canvas& canvas = form.Image1->Canvas();
+  const tolmek::Canvas& canvas = form.Image1->Bitmap();
   int painted = 0;
   for (int y = 0; y < canvas.Height(); ++y)
     for (int x = 0; x < canvas.Width(); ++x) painted += canvas.Pixel(x, y) != tolmek::kWhite;

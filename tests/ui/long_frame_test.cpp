@@ -1,33 +1,39 @@
 // Frames of many sides are made away from the window: it stays usable, the
-// picture comes out the same, ticks due meanwhile are handled once afterwards,
-// and a stop, a new press or closing may drop the frame in progress.
+// picture comes out the same, ticks due meanwhile are handled once
+// afterwards, a stop, a new press or closing drops the frame in progress, and
+// a large picture is saved the same way. The long frames run when the test
+// says, on its own thread, and the timers tick when it fires them.
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstring>
 
 #include "canvas.h"
-#include "frame_maker.h"
+#include "drawing_area.h"
+#include "driven_form.h"
 #include "form_driver.h"
+#include "frame_maker.h"
 #include "frame_progress_bar.h"
-#include "main_window.h"
 #include "messages.h"
 #include "modal_box_closer.h"
 #include "picture_box.h"
+#include "picture_files.h"
 #include "timer.h"
-#include "view_pipeline.h"
 
 using namespace tolmek;
 
 namespace {
 
-// A frame of a good part of a second (more under the sanitizers): so many
-// sides on a radius so large that every ring point is its own, to project and
-// to paint.
+// So many sides on a radius so large that every ring point is its own, to
+// project and to paint: a frame made away from the window.
 const QString kManySides = QStringLiteral("300000");
 const QString kLargeRadius = QStringLiteral("1000000");
 
@@ -43,26 +49,39 @@ bool SamePixels(const Canvas& a, const Canvas& b) {
 }
 
 std::vector<std::uint32_t> Pixels(const TForm1& form) {
-  const std::uint32_t* words = form.Image1->Canvas().Words();
+  const std::uint32_t* words = form.Image1->Bitmap().Words();
   return {words, words + kAreaWidth * kAreaHeight};
 }
 
-// How long a test waits for a frame (far longer than one takes, even under the sanitizers).
-constexpr int kFrameTimeoutMs = 120000;
+// A rotation whose first tick has been handled, then a press of many sides
+// whose frame is held on the runner. Its checks end only this function:
+// callers look at QTest::currentTestFailed() after it.
+void StartRotationWithManySides(DrivenForm& d) {
+  Type(d.form, {"1", "10", "50", "4", "150"});
+  d.form.Button1->click();
+  d.form.Button2->click();
+  d.Ticks("Timer1").Fire();
+  QCOMPARE(d.form.Inputs().ElevationTick, 31);
+  Type(d.form, {"1", "10", kLargeRadius, kManySides, "150"});
+  d.form.Button1->click();
+  QVERIFY(d.form.Frames().Busy());
+  QVERIFY(d.Runner().Holding());
+}
 
-// A rotation whose timer ticks only when the test says (its first tick sets
-// an interval of a thousand seconds), then a press of many sides whose frame
-// is still being made. Its checks end only this function: callers look at
-// QTest::currentTestFailed() after it.
-void StartRotationWithManySides(TForm1& form) {
-  Type(form, {"1", "1000000", "50", "4", "150"});
-  form.Button1->click();
-  form.Button2->click();
-  emit form.Timer1->tick();
-  QCOMPARE(form.Inputs().ElevationTick, 31);
-  Type(form, {"1", "1000000", kLargeRadius, kManySides, "150"});
-  form.Button1->click();
-  QVERIFY(form.Frames().Busy());
+// Calls act once, from inside the frame being made, when its progress first
+// reaches at.
+void AtProgress(const TForm1& form, double at, QObject* context, std::function<void()> act) {
+  auto acted = std::make_shared<bool>(false);
+  QObject::connect(&form.Frames(), &FrameScheduler::progressed, context, [at, act, acted](double p) {
+    if (p < at || *acted) return;
+    *acted = true;
+    act();
+  });
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -73,127 +92,169 @@ class LongFrameTest : public QObject {
  private slots:
   void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Tolmek")); }
 
-  // Made on the worker with a busy cursor over the drawing area, and
-  // the same to the pixel as made at once; small frames are made at once.
+  // Made on the runner with a busy cursor over the drawing area, and the
+  // same to the pixel as made at once; small frames are made at once.
   void pictureIsTheSameAsMadeAtOnce_data() {
     QTest::addColumn<QString>("sides");
-    QTest::addColumn<bool>("onWorker");
+    QTest::addColumn<bool>("onRunner");
     QTest::newRow("4 sides") << "4" << false;
     QTest::newRow("many sides") << kManySides << true;
   }
   void pictureIsTheSameAsMadeAtOnce() {
     QFETCH(QString, sides);
-    QFETCH(bool, onWorker);
-    TForm1 form;
+    QFETCH(bool, onRunner);
+    DrivenForm d;
+    TForm1& form = d.form;
     Type(form, {"1", "10", kLargeRadius, sides, "150"});
     form.Button1->click();
-    QCOMPARE(form.Frames().Busy(), onWorker);
-    QCOMPARE(form.Image1->cursor().shape(), onWorker ? Qt::BusyCursor : Qt::ArrowCursor);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QCOMPARE(form.Frames().Busy(), onRunner);
+    QCOMPARE(d.Runner().Holding(), onRunner);
+    QCOMPARE(form.Image1->cursor().shape(), onRunner ? Qt::BusyCursor : Qt::ArrowCursor);
+    d.Settle();
+    QVERIFY(!form.Frames().Busy());
     QCOMPARE(form.Image1->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(form.Frames().Model().Vertices.size(), 2 * sides.toULongLong() + 2);
-    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
+    QVERIFY(SamePixels(form.Image1->Bitmap(), *PictureNow(form)));
   }
 
-  // Typing reaches the field while the frame is being made.
+  // Typing reaches the field while the frame is being made, and the frame
+  // is still the one asked for.
   void typingWhileAFrameIsMade() {
-    TForm1 form;
+    DrivenForm d;
+    TForm1& form = d.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Type(form, {"1", "10", kLargeRadius, kManySides, "150"});
     form.Button1->click();
-    QTest::keyClicks(form.Edit1, "23");
     QVERIFY(form.Frames().Busy());
+    QTest::keyClicks(form.Edit1, "23");
     QCOMPARE(form.Edit1->text(), QStringLiteral("123"));
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QVERIFY(form.Frames().Busy());
+    d.Settle();
+    QCOMPARE(form.Inputs().AngleStep, 1);
+    QVERIFY(SamePixels(form.Image1->Bitmap(), *PictureNow(form)));
   }
 
   // Ticks due during a frame do not pile up: one is handled afterwards,
   // advancing its counter by one and drawing one frame.
   void ticksDuringAFrameAreHandledOnce() {
-    TForm1 form;
-    StartRotationWithManySides(form);
+    DrivenForm d;
+    TForm1& form = d.form;
+    StartRotationWithManySides(d);
     if (QTest::currentTestFailed()) return;
-    for (int i = 0; i < 5; ++i) emit form.Timer1->tick();
+    for (int i = 0; i < 5; ++i) d.Ticks("Timer1").Fire();
     QCOMPARE(form.Inputs().ElevationTick, 31);  // held back
-    QTRY_COMPARE_WITH_TIMEOUT(form.Inputs().ElevationTick, 32, kFrameTimeoutMs);
-    QCOMPARE(form.Inputs().ElevationDeg, 31);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    d.Runner().Run();                           // the press's frame, then the tick held
     QCOMPARE(form.Inputs().ElevationTick, 32);
-    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
+    QCOMPARE(form.Inputs().ElevationDeg, 31);
+    QVERIFY(d.Runner().Holding());  // the tick's frame
+    d.Settle();
+    QCOMPARE(form.Inputs().ElevationTick, 32);
+    QVERIFY(SamePixels(form.Image1->Bitmap(), *PictureNow(form)));
   }
 
-  // "Ukonci rotaciu" drops a tick's frame: the picture stays as it was, and
-  // so do the angles: the tick is undone, a press with the same values draws
-  // the same picture, and the rotation started again goes on from there.
+  // "Ukonci rotaciu" drops a tick's frame part way: the picture stays as it
+  // was, and so do the angles: the tick is undone, a press with the same
+  // values draws the same picture, and the rotation started again goes on
+  // from there.
   void stopDropsATicksFrame() {
-    TForm1 form;
-    StartRotationWithManySides(form);
+    DrivenForm d;
+    TForm1& form = d.form;
+    StartRotationWithManySides(d);
     if (QTest::currentTestFailed()) return;
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    d.Settle();
     const std::vector<std::uint32_t> before = Pixels(form);
     const ViewAngles angles = form.Inputs();
-    emit form.Timer1->tick();
+    d.Ticks("Timer1").Fire();
     QVERIFY(form.Frames().Busy());
     QCOMPARE(form.Inputs().ElevationTick, angles.ElevationTick + 1);
-    form.Button3->click();
-    emit form.Timer1->tick();  // already on its way when the timer stopped
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QObject context;
+    AtProgress(form, 0.5, &context, [&] {
+      form.Button3->click();
+      emit form.Timer1->tick();  // already on its way when the timer stopped
+    });
+    d.Settle();
+    QVERIFY(!form.Frames().Busy());
     QCOMPARE(Pixels(form), before);
     QVERIFY(!form.Timer1->Enabled());
     QCOMPARE(static_cast<const ViewAngles&>(form.Inputs()), angles);
 
     form.Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    d.Settle();
     QCOMPARE(Pixels(form), before);
     form.Button2->click();
-    emit form.Timer1->tick();
+    d.Ticks("Timer1").Fire();
     QCOMPARE(form.Inputs().ElevationDeg, angles.ElevationTick);  // the dropped tick's angle, now drawn
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
-    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
+    d.Settle();
+    QVERIFY(SamePixels(form.Image1->Bitmap(), *PictureNow(form)));
   }
 
-  // A press during a frame drops it and draws the new inputs.
+  // A press during a frame drops it part way and draws the new inputs.
   void pressDuringAFrameDrawsTheNewInputs() {
-    TForm1 form;
+    DrivenForm d;
+    TForm1& form = d.form;
     Type(form, {"1", "10", kLargeRadius, kManySides, "150"});
     form.Button1->click();
-    QVERIFY(form.Frames().Busy());
-    Type(form, {"1", "10", "120", "6", "300"});
-    form.Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    QObject context;
+    AtProgress(form, 0.3, &context, [&] {
+      Type(form, {"1", "10", "120", "6", "300"});
+      form.Button1->click();
+    });
+    d.Settle();
+    QVERIFY(!form.Frames().Busy());
     QCOMPARE(form.Frames().Model().Vertices.size(), std::size_t(14));
-    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
+    QVERIFY(SamePixels(form.Image1->Bitmap(), *PictureNow(form)));
   }
 
-  // A frame that takes a while shows how far it has got, never going back,
-  // and hides it after. "A while" is made nothing here, and the frame one
-  // that outlasts the window's look at its progress on any machine, so the
-  // test does not race the clock.
+  // A frame that takes a while shows how far it has got as it goes, never
+  // going back, and hides it after; a frame done before the delay never
+  // shows it.
+  void longFrameShowsItsProgress_data() {
+    QTest::addColumn<bool>("delayPasses");
+    QTest::newRow("the delay passes") << true;
+    QTest::newRow("done before the delay") << false;
+  }
   void longFrameShowsItsProgress() {
-    TForm1 form;
-    form.FrameProgress->SetDelay(0);
+    QFETCH(bool, delayPasses);
+    DrivenForm d;
+    TForm1& form = d.form;
     Type(form, {"1", "10", kLargeRadius, "1000000", "150"});
     form.Button1->click();
-    QList<int> shown;
-    QTRY_VERIFY_WITH_TIMEOUT(form.FrameProgress->isVisibleTo(&form) || !form.Frames().Busy(), kFrameTimeoutMs);
-    while (form.Frames().Busy()) {
-      if (form.FrameProgress->isVisibleTo(&form)) shown << form.FrameProgress->value();
-      QTest::qWait(20);
-    }
-    QVERIFY(!shown.isEmpty());
-    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
-    QVERIFY(shown.front() >= 0 && shown.back() <= 100);
+    ManualTicks& delay = d.Ticks("FrameProgress");
+    QVERIFY(delay.Active());
+    QCOMPARE(delay.Interval(), 500);
     QVERIFY(!form.FrameProgress->isVisibleTo(&form));
+    if (delayPasses) {
+      delay.Fire();
+      QVERIFY(form.FrameProgress->isVisibleTo(&form));
+      QCOMPARE(form.FrameProgress->value(), 0);
+    }
+    QList<int> shown;
+    QSignalSpy values(form.FrameProgress, &QProgressBar::valueChanged);
+    QObject context;
+    connect(&form.Frames(), &FrameScheduler::progressed, &context, [&] {
+      if (form.FrameProgress->isVisibleTo(&form)) shown << form.FrameProgress->value();
+    });
+    d.Settle();
+    QVERIFY(!form.FrameProgress->isVisibleTo(&form));
+    QVERIFY(!delay.Active());
+    if (!delayPasses) {
+      QVERIFY(shown.isEmpty());
+      return;
+    }
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QVERIFY(std::count_if(shown.begin(), shown.end(), [](int v) { return v > 0 && v < 100; }) > 10);
+    QCOMPARE(shown.back(), 100);
   }
 
   // A press during a frame whose mesh cannot fit is refused with one error
   // box once the frame has stopped; the picture stays, and a press after it draws.
   void refusalAfterAFrameShowsOneBox() {
-    TForm1 form;
+    DrivenForm d;
+    TForm1& form = d.form;
     Type(form, {"1", "10", "50", kManySides, "150"});
     form.Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), kFrameTimeoutMs);
+    d.Settle();
     const std::vector<std::uint32_t> drawn = Pixels(form);
     form.Edit2->setText(QStringLiteral("60"));
     form.Button1->click();
@@ -201,29 +262,79 @@ class LongFrameTest : public QObject {
     ModalBoxCloser closer;
     Type(form, {"1", "10", "2147483647", "2147483647", "150"});  // 2^31 - 1 distinct points
     form.Button1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy() && closer.Boxes().size() == 1, kFrameTimeoutMs);
-    QTest::qWait(50);
+    QVERIFY(closer.Boxes().empty());  // refused once the frame in progress has stopped
+    d.Settle();
+    QVERIFY(!form.Frames().Busy());
     QCOMPARE(closer.Texts(), QStringList{QString(messages::kOutOfMemory) + "."});
     QCOMPARE(Pixels(form), drawn);
     Type(form, {"1", "10", "50", "6", "150"});
     form.Button1->click();
-    QVERIFY(SamePixels(form.Image1->Canvas(), *PictureNow(form)));
+    QVERIFY(SamePixels(form.Image1->Bitmap(), *PictureNow(form)));
     QCOMPARE(closer.Boxes().size(), std::size_t(1));
   }
 
-  // Closing the window stops the frame in progress, here in the many seconds
-  // its ring of 2^31 - 1 points takes: it is never shown, and the window can
-  // then go.
+  // Closing the window stops the frame in progress where it is: it is never
+  // shown, it goes no further, and the window can then go.
   void closingDuringAFrame() {
-    auto* form = new TForm1;
-    Type(*form, {"1", "10", "50", "2147483647", "150"});
-    form->Button1->click();
-    QVERIFY(form->Frames().Busy());
-    const std::vector<std::uint32_t> before = Pixels(*form);
-    form->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!form->Frames().Busy(), kFrameTimeoutMs);
-    QCOMPARE(Pixels(*form), before);
-    delete form;
+    DrivenForm d;
+    TForm1& form = d.form;
+    Type(form, {"1", "10", "50", "2147483647", "150"});  // a ring of many seconds
+    form.Button1->click();
+    QVERIFY(form.Frames().Busy());
+    const std::vector<std::uint32_t> before = Pixels(form);
+    double closedAt = -1, last = -1;
+    QObject context;
+    connect(&form.Frames(), &FrameScheduler::progressed, &context, [&](double p) {
+      last = p;
+      if (p > 0 && closedAt < 0) {
+        closedAt = p;
+        form.close();
+      }
+    });
+    d.Settle();
+    QVERIFY(closedAt > 0);
+    QCOMPARE(last, closedAt);  // not a step further
+    QVERIFY(!form.Frames().Busy());
+    QCOMPARE(Pixels(form), before);
+  }
+
+  // A large picture is saved like a long frame: away from the window, with
+  // the busy cursor, the file written once it is drawn (the bytes a fresh
+  // drawing of the shown request writes); closing meanwhile leaves no file.
+  void largePictureIsSavedAway_data() {
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("saved") << false;
+    QTest::newRow("closed meanwhile") << true;
+  }
+  void largePictureIsSavedAway() {
+    QFETCH(bool, closed);
+    DrivenForm d;
+    TForm1& form = d.form;
+    Type(form, {"1", "10", kLargeRadius, kManySides, "150"});
+    form.Button1->click();
+    d.Settle();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.svg"));
+    ModalBoxCloser closer;
+    form.SavePicture(path);
+    QVERIFY(form.Frames().Busy());
+    QCOMPARE(form.Image1->cursor().shape(), Qt::BusyCursor);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    if (closed) form.close();
+    d.Settle();
+    QCOMPARE(closer.Texts(), QStringList());
+    QCOMPARE(form.Image1->cursor().shape(), Qt::ArrowCursor);
+    if (closed) {
+      QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+      return;
+    }
+    const QString expected = folder.filePath(QStringLiteral("expected.svg"));
+    QCOMPARE(toolkit::SaveSvg(expected, {kAreaWidth, kAreaHeight},
+                              [&](PaintSink& sink) { FrameMaker().Make({form.Inputs(), FaceStyle{}}, sink); }),
+             QString());
+    const QByteArray bytes = ReadAll(path);
+    QVERIFY(bytes.size() > 1000);
+    QVERIFY(bytes == ReadAll(expected));
   }
 };
 

@@ -31,8 +31,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!form.Button3->isEnabled());
     QVERIFY(!form.Button4->isEnabled());
     QCOMPARE(PaintedPixels(form), 0);
-    QCOMPARE(form.Image3->Canvas().Pixel(0, 0), kBlack);
-    QCOMPARE(form.Image3->Canvas().Pixel(40, 40), kBlack);
+    QCOMPARE(form.Image3->Bitmap().Pixel(0, 0), kBlack);
+    QCOMPARE(form.Image3->Bitmap().Pixel(40, 40), kBlack);
     QVERIFY(form.Memo1->toPlainText().isEmpty());
     QCOMPARE(form.Inputs().ElevationDeg, 30);
     QCOMPARE(form.Inputs().ElevationTick, 30);
@@ -56,7 +56,7 @@ class MainWindowTest : public QObject {
     QFETCH(Colour, expected);
     TForm1 form;
     form.Button1->click();
-    QCOMPARE(form.Image1->Canvas().Pixel(pixel.x(), pixel.y()), expected);
+    QCOMPARE(form.Image1->Bitmap().Pixel(pixel.x(), pixel.y()), expected);
   }
 
   void pressEnablesStartButtonsAndEmptiesMemo() {

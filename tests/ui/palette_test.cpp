@@ -17,7 +17,7 @@ namespace {
 const QPoint kInsideFrontFace(269, 253);
 const QPoint kBetweenSides(244, 260);  // on the edge the two front faces share
 
-Colour At(TForm1& form, QPoint p) { return form.Image1->Canvas().Pixel(p.x(), p.y()); }
+Colour At(TForm1& form, QPoint p) { return form.Image1->Bitmap().Pixel(p.x(), p.y()); }
 
 }  // namespace
 
@@ -46,8 +46,8 @@ class PaletteTest : public QObject {
     TForm1 form;
     form.show();
     QTest::mouseClick(form.Image2, button, Qt::ShiftModifier, at);
-    QCOMPARE(form.Image3->Canvas().Pixel(0, 0), fill);
-    QCOMPARE(form.Image3->Canvas().Pixel(40, 40), fill);
+    QCOMPARE(form.Image3->Bitmap().Pixel(0, 0), fill);
+    QCOMPARE(form.Image3->Bitmap().Pixel(40, 40), fill);
     form.Button1->click();
     QCOMPARE(At(form, kInsideFrontFace), fill);
     QCOMPARE(At(form, kBetweenSides), outline);
@@ -57,7 +57,7 @@ class PaletteTest : public QObject {
     TForm1 form;
     form.show();
     QTest::mouseClick(form.Image2, Qt::LeftButton, {}, QPoint(25, 180));
-    QCOMPARE(form.Image3->Canvas().Pixel(20, 20), MakeColour(255, 0, 0));
+    QCOMPARE(form.Image3->Bitmap().Pixel(20, 20), MakeColour(255, 0, 0));
     QCOMPARE(At(form, kInsideFrontFace), kWhite);
   }
 
@@ -65,7 +65,7 @@ class PaletteTest : public QObject {
     TForm1 form;
     form.show();
     // The palette has no near-black cell: make one pixel of it near-black and pick it.
-    form.Image2->Canvas().FillRect(25, 180, 26, 181, MakeColour(0, 0, 1));
+    form.Image2->Bitmap().FillRect(25, 180, 26, 181, MakeColour(0, 0, 1));
     QTest::mouseClick(form.Image2, Qt::LeftButton, {}, QPoint(25, 180));
     form.Button1->click();
     QCOMPARE(At(form, kBetweenSides), kBlack);

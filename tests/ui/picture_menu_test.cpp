@@ -8,11 +8,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -26,11 +27,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
 #include "canvas_image.h"
 #include "drawing_area.h"
+#include "driven_form.h"
 #include "form_driver.h"
 #include "frame_maker.h"
 #include "main_window.h"
@@ -55,16 +58,40 @@ struct Drawing {
   int horizontalTicks = 0, verticalTicks = 0;  // of the rotations, after the press
 };
 
-// Runs a program while the event loop goes on: the clipboard's owner has to
-// answer it. Standard output, or nothing when it failed.
+// Runs a program while the event loop goes on (the clipboard's owner has to
+// answer it) until it ends; the timeout only ends a hung test. Standard
+// output, or nothing when it failed.
 QByteArray RunLive(const QString& program, const QStringList& arguments) {
   QProcess process;
+  QEventLoop loop;
+  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+  QTimer::singleShot(120000, &loop, &QEventLoop::quit);
   process.start(program, arguments);
-  const QDeadlineTimer deadline(30000);
-  while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) QTest::qWait(10);
-  if (process.state() != QProcess::NotRunning || process.exitCode() != 0) return {};
+  if (process.state() != QProcess::NotRunning) loop.exec();
+  if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0)
+    return {};
   return process.readAllStandardOutput();
 }
+
+// The keys pressed on the controls of the application, as they reach them.
+class KeysSeen : public QObject {
+ public:
+  KeysSeen() { qApp->installEventFilter(this); }
+  bool Reached(const QObject* control, int key) const {
+    return std::find(seen_.begin(), seen_.end(), std::pair{control, key}) != seen_.end();
+  }
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) seen_.emplace_back(receiver, static_cast<QKeyEvent*>(event)->key());
+    return false;
+  }
+
+ private:
+  std::vector<std::pair<const QObject*, int>> seen_;
+};
 
 // Keys and clicks through the X server, as a user's come.
 bool XdoTool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
@@ -93,7 +120,8 @@ QString Hex(Colour c) {
 
 // The window shown and active, the drawing made as a user makes it, every
 // frame done.
-void Draw(TForm1& form, const Drawing& drawing) {
+void Draw(DrivenForm& d, const Drawing& drawing) {
+  TForm1& form = d.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   Type(form, drawing.fields);
@@ -101,15 +129,14 @@ void Draw(TForm1& form, const Drawing& drawing) {
     QTest::mouseClick(form.Image2, Qt::LeftButton, {}, drawing.paletteCell);
   form.TrackBar1->setValue(drawing.pen);
   form.Button1->click();
-  const auto settle = [&form] { QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), 120000); };
-  settle();
+  d.Settle();
   for (auto [button, timer, ticks] : {std::tuple{form.Button2, form.Timer1, drawing.horizontalTicks},
                                       std::tuple{form.Button4, form.Timer2, drawing.verticalTicks}}) {
     if (ticks == 0) continue;
     button->click();
     for (int i = 0; i < ticks; ++i) {
       emit timer->tick();
-      settle();
+      d.Settle();
     }
   }
   form.Button3->click();
@@ -122,7 +149,7 @@ QStringList RenderOptions(const TForm1& form, const Drawing& drawing) {
   for (int i = 0; i < flags.size(); ++i) options << flags[i] << drawing.fields[i];
   return options << "--azimuth" << QString::number(form.Inputs().AzimuthDeg) << "--elevation"
                  << QString::number(form.Inputs().ElevationDeg) << "--fill"
-                 << Hex(form.Image3->Canvas().Pixel(0, 0)) << "--pen" << QString::number(form.TrackBar1->value());
+                 << Hex(form.Image3->Bitmap().Pixel(0, 0)) << "--pen" << QString::number(form.TrackBar1->value());
 }
 
 // What tolmek-render writes: the PNG and the SVG, for these options.
@@ -137,7 +164,7 @@ std::pair<QByteArray, QByteArray> RenderFiles(const QStringList& options) {
 
 // The area's picture as an image, as it is shown (without the focus mark).
 QImage AreaPicture(const TForm1& form) {
-  return toolkit::CanvasImage(form.Image1->Canvas()).convertToFormat(QImage::Format_RGB32);
+  return toolkit::CanvasImage(form.Image1->Bitmap()).convertToFormat(QImage::Format_RGB32);
 }
 
 // Runs a save with writing limited to 100 bytes, as on a disk that fills.
@@ -203,9 +230,11 @@ class PictureMenuTest : public QObject {
   void menuOpens() {
     QFETCH(QString, how);
     QFETCH(bool, opens);
-    TForm1 form;
-    Draw(form, {});
+    DrivenForm d;
+    TForm1& form = d.form;
+    Draw(d, {});
     QSignalSpy copies(form.Kopirovatobrazok1, &QAction::triggered);
+    KeysSeen keys;
     const QStringList words = how.split(QLatin1Char(' '));
     const bool byKey = words[1] == QLatin1String("key") || words[0] == QLatin1String("send");
     if (byKey) {
@@ -228,9 +257,16 @@ class PictureMenuTest : public QObject {
                        QString::number(at.y()), "click", "3"}));
     }
     if (!opens) {
-      QTest::qWait(300);  // room for a menu that should not come
+      // What did happen, handled whole before the menu would have been asked
+      // for: the press picked a colour, or the key reached its control.
+      if (how.endsWith(QLatin1String("palette"))) {
+        QTRY_COMPARE(form.Image3->Bitmap().Pixel(20, 20), MakeColour(255, 0, 0));
+      } else {
+        QWidget* const target = how.endsWith(QLatin1String("Edit1")) ? static_cast<QWidget*>(form.Edit1) : form.Image1;
+        QTRY_VERIFY(keys.Reached(target, Qt::Key_F10));
+      }
       QVERIFY(!form.PopupMenu1->isVisible());
-      if (how.endsWith(QLatin1String("palette"))) QTRY_COMPARE(form.Image3->Canvas().Pixel(20, 20), MakeColour(255, 0, 0));
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();  // the field's own menu
       return;
     }
     QTRY_VERIFY(form.PopupMenu1->isVisible());
@@ -249,8 +285,9 @@ class PictureMenuTest : public QObject {
   // stays as it was, both ways round. It shows a focus mark only while it
   // has the keyboard.
   void tabChainHoldsTheArea() {
-    TForm1 form;
-    Draw(form, {});
+    DrivenForm d;
+    TForm1& form = d.form;
+    Draw(d, {});
     for (QPushButton* button : {form.Button2, form.Button3, form.Button4}) button->setEnabled(true);
     const QList<QWidget*> chain{form.Edit1,  form.Edit2,     form.Edit3,  form.Button1, form.Button2,
                                 form.Button3, form.Image2,   form.TrackBar1, form.Image1, form.Edit4,
@@ -312,8 +349,9 @@ class PictureMenuTest : public QObject {
     }
     const QStringList entriesBefore = Entries(folder.path());
 
-    TForm1 form;
-    Draw(form, {{"1", "1000000", "60", "6", "180"}, QPoint(25, 180), 3});
+    DrivenForm d;
+    TForm1& form = d.form;
+    Draw(d, {{"1", "1000000", "60", "6", "180"}, QPoint(25, 180), 3});
     ModalBoxCloser closer;
     if (name == "copy") {
       form.Kopirovatobrazok1->trigger();
@@ -364,7 +402,7 @@ class PictureMenuTest : public QObject {
     }
     // The shown drawing's polygons, each one element, on one white background.
     RecordingSink drawn;
-    FrameMaker().Make({form.Inputs(), {form.Image3->Canvas().Pixel(0, 0), form.TrackBar1->value()}}, drawn);
+    FrameMaker().Make({form.Inputs(), {form.Image3->Bitmap().Pixel(0, 0), form.TrackBar1->value()}}, drawn);
     const ReadSvg svg = Read(bytes);
     QCOMPARE(svg.error, QString());
     QCOMPARE(svg.width + 'x' + svg.height, QStringLiteral("489x481"));
@@ -387,8 +425,9 @@ class PictureMenuTest : public QObject {
   }
   void sameBytesAsTheTool() {
     QFETCH(Drawing, drawing);
-    TForm1 form;
-    Draw(form, drawing);
+    DrivenForm d;
+    TForm1& form = d.form;
+    Draw(d, drawing);
     QTemporaryDir folder;
     ModalBoxCloser closer;
     form.SavePicture(folder.filePath("window.png"));
@@ -401,12 +440,14 @@ class PictureMenuTest : public QObject {
     QVERIFY(ReadAll(folder.filePath("window.svg")) == svg);
   }
 
-  // While a large frame is made on the worker, the picture shown is saved:
-  // the SVG is drawn again from its own inputs, not from the frame under way.
+  // While a large frame is made away from the window, the picture shown is
+  // saved: the PNG at once, the SVG drawn again from its own inputs, not
+  // from the frame under way, once that frame is done.
   void savedWhileAFrameIsMade() {
     const Drawing shown{{"1", "1000000", "70", "5", "160"}, QPoint(25, 180), 2};
-    TForm1 form;
-    Draw(form, shown);
+    DrivenForm d;
+    TForm1& form = d.form;
+    Draw(d, shown);
     const auto [png, svg] = RenderFiles(RenderOptions(form, shown));
     Type(form, {"1", "1000000", "70", "300000", "160"});
     form.Button1->click();
@@ -416,8 +457,9 @@ class PictureMenuTest : public QObject {
     form.SavePicture(folder.filePath("window.svg"));
     QVERIFY(form.Frames().Busy());
     QVERIFY(ReadAll(folder.filePath("window.png")) == png);
+    QVERIFY(!QFile::exists(folder.filePath("window.svg")));
+    d.Settle();
     QVERIFY(ReadAll(folder.filePath("window.svg")) == svg);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Frames().Busy(), 120000);
     QVERIFY(toolkit::EncodePng(AreaPicture(form)) != png);  // the new frame is shown now
   }
 
@@ -445,8 +487,9 @@ class PictureMenuTest : public QObject {
     QTemporaryDir folder;
     const QByteArray older = "an older file";
     if (exists) WriteFile(folder.filePath(typed), older);
-    TForm1 form;
-    Draw(form, {});
+    DrivenForm d;
+    TForm1& form = d.form;
+    Draw(d, {});
     form.Image1->setFocus();
 
     QStringList seen;  // what came up, in order

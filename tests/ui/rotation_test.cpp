@@ -5,21 +5,32 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
+#include "driven_form.h"
 #include "main_window.h"
 #include "modal_box_closer.h"
 #include "timer.h"
 
 namespace {
 
-std::vector<int> Ticks(tolmek::toolkit::Timer& timer, const std::int32_t& angle, int count) {
+// The angle after each of count ticks; the angle is read after each.
+std::vector<int> Ticks(tolmek::toolkit::Timer& timer, const std::function<std::int32_t()>& angle, int count) {
   std::vector<int> angles;
   for (int i = 0; i < count; ++i) {
     emit timer.tick();
-    angles.push_back(angle);
+    angles.push_back(angle());
   }
   return angles;
+}
+
+std::function<std::int32_t()> Elevation(const TForm1& form) {
+  return [&form] { return form.Inputs().ElevationDeg; };
+}
+
+std::function<std::int32_t()> Azimuth(const TForm1& form) {
+  return [&form] { return form.Inputs().AzimuthDeg; };
 }
 
 struct Buttons {
@@ -39,15 +50,17 @@ class RotationTest : public QObject {
 
  private slots:
   void sequencesWithStepFive() {
-    TForm1 form;
+    DrivenForm d;  // its timers tick only when the test says
+    TForm1& form = d.form;
     form.Edit1->setText(QStringLiteral("5"));
     form.Button1->click();
-    QCOMPARE(Ticks(*form.Timer1, form.Inputs().ElevationDeg, 3), (std::vector<int>{150, 155, 160}));
-    QCOMPARE(Ticks(*form.Timer2, form.Inputs().AzimuthDeg, 3), (std::vector<int>{360, 5, 10}));
+    QCOMPARE(Ticks(*form.Timer1, Elevation(form), 3), (std::vector<int>{150, 155, 160}));
+    QCOMPARE(Ticks(*form.Timer2, Azimuth(form), 3), (std::vector<int>{360, 5, 10}));
   }
 
   void tickSetsTheTypedInterval() {
-    TForm1 form;
+    DrivenForm d;  // its timers tick only when the test says
+    TForm1& form = d.form;
     QCOMPARE(form.Timer1->Interval(), 1000);
     QVERIFY(!form.Timer1->Enabled());
     form.Edit4->setText(QStringLiteral("25"));
@@ -60,29 +73,32 @@ class RotationTest : public QObject {
   }
 
   void stopAndRestartContinuesTheSequence() {
-    TForm1 form;
+    DrivenForm d;  // its timers tick only when the test says
+    TForm1& form = d.form;
     form.Button1->click();
     form.Button2->click();
-    QCOMPARE(Ticks(*form.Timer1, form.Inputs().ElevationDeg, 5), (std::vector<int>{30, 31, 32, 33, 34}));
+    QCOMPARE(Ticks(*form.Timer1, Elevation(form), 5), (std::vector<int>{30, 31, 32, 33, 34}));
     form.Button3->click();
     form.Button2->click();
-    QCOMPARE(Ticks(*form.Timer1, form.Inputs().ElevationDeg, 1), std::vector<int>{35});
+    QCOMPARE(Ticks(*form.Timer1, Elevation(form), 1), std::vector<int>{35});
   }
 
   void pressDuringRotationChangesStepAndKeepsTurning() {
-    TForm1 form;
+    DrivenForm d;  // its timers tick only when the test says
+    TForm1& form = d.form;
     form.Button1->click();
     form.Button2->click();
     form.Button4->click();
-    Ticks(*form.Timer1, form.Inputs().ElevationDeg, 2);  // counter now 32
+    Ticks(*form.Timer1, Elevation(form), 2);  // counter now 32
     form.Edit1->setText(QStringLiteral("10"));
     form.Button1->click();
     QCOMPARE(Read(form), (Buttons{true, true, true, true, true}));
-    QCOMPARE(Ticks(*form.Timer1, form.Inputs().ElevationDeg, 1), std::vector<int>{320});
+    QCOMPARE(Ticks(*form.Timer1, Elevation(form), 1), std::vector<int>{320});
   }
 
   void buttonStates() {
-    TForm1 form;
+    DrivenForm d;  // its timers tick only when the test says
+    TForm1& form = d.form;
     QCOMPARE(Read(form), (Buttons{false, false, false, false, false}));
     form.Button1->click();
     QCOMPARE(Read(form), (Buttons{true, true, false, false, false}));
@@ -95,7 +111,8 @@ class RotationTest : public QObject {
     QVERIFY(!form.Timer1->Ticking());
   }
 
-  // A real timer keeps ticking while a correction's message box is open.
+  // The platform's timer keeps ticking while a correction's message box is
+  // open (the timeout only ends a hung test).
   void tickHandledWhileMessageBoxIsOpen() {
     TForm1 form;
     form.Button1->click();
@@ -103,7 +120,7 @@ class RotationTest : public QObject {
     const std::int32_t counterBefore = form.Inputs().ElevationTick;
     bool tickedWhileOpen = false;
     ModalBoxCloser closer([&] {
-      tickedWhileOpen = QTest::qWaitFor([&] { return form.Inputs().ElevationTick > counterBefore; }, 10000);
+      tickedWhileOpen = QTest::qWaitFor([&] { return form.Inputs().ElevationTick > counterBefore; }, 60000);
     });
     form.Edit1->setText(QStringLiteral("0"));
     form.Button1->click();

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "hang_guard.h"
+
 class CommandLineTest : public QObject {
   Q_OBJECT
 
@@ -48,7 +50,7 @@ class CommandLineTest : public QObject {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(TOLMEK_PATH), arguments);
-    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(program.waitForFinished(kHungMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
     const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());

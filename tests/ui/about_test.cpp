@@ -14,6 +14,7 @@
 
 #include "Unit4.h"
 #include "about_picture.h"
+#include "hang_guard.h"
 #include "jpeg_picture_view.h"
 #include "jpeg_read.h"
 
@@ -96,7 +97,7 @@ class AboutTest : public QObject {
     QCOMPARE(form.windowTitle(), QStringLiteral("O programe..."));
 
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kHungMs));
     QCOMPARE(form.pos(), QPoint(0, 0));
 
     // Where the user moved it stays: a second show() while visible, and a
@@ -111,7 +112,7 @@ class AboutTest : public QObject {
     QVERIFY(alive);
 
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kHungMs));
     QCOMPARE(form.pos(), QPoint(120, 80));
   }
 };

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "colour.h"
+#include "hang_guard.h"
 #include "main_window.h"
 #include "picture_box.h"
 
@@ -32,7 +33,7 @@ QString AccessibleText(QWidget* widget, QAccessible::Text text) {
 // The window shown and active, with the keyboard in Edit1.
 void ShowWithFocusInEdit1(TForm1& form) {
   form.show();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QVERIFY(QTest::qWaitForWindowActive(&form, kHungMs));
   form.Edit1->setFocus();
 }
 

@@ -8,10 +8,13 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QProxyStyle>
 #include <QTest>
 
 #include "deferred_icon_style.h"
+#include "hang_guard.h"
 #include "program_test_main.h"
 
 namespace {
@@ -24,6 +27,30 @@ bool ImagePluginLoaded() {
 
 const QStyle& BaseStyle() {
   return *qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle();
+}
+
+bool ImagePluginsInstalled() {
+  return !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats")).isEmpty();
+}
+
+// Set in a process this test starts for one of its functions.
+constexpr char kFreshProcess[] = "TOLMEK_TEST_FRESH_PROCESS";
+
+// Runs one function of the test named in a new process of this program,
+// which has read no image yet; output gets what it printed.
+bool PassesInAFreshProcess(const char* testClass, const char* function, QByteArray& output) {
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kFreshProcess), QStringLiteral("1"));
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QString::fromLatin1(function), QStringLiteral("-o"), QStringLiteral("-,txt")});
+  const bool finished = child.waitForFinished(kHungMs);
+  output = child.readAll();
+  // The function's own PASS line: the child ran it, and ran it to the end.
+  return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+         output.contains(QByteArray("PASS   : ") + testClass + "::" + function + "()");
 }
 
 QImage Painted(const QIcon& icon, int size, QIcon::Mode mode) {
@@ -40,19 +67,27 @@ class DeferredIconStyleTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // First, while nothing in this process has read an image yet.
+  // Only a process that has read no image yet can tell whether the menu bar
+  // reads one, and the functions below read icons and may run before this
+  // one: the check itself runs in a process started for it.
   void menuBarReadsNoImageUntilItsOverflowIconIsDrawn() {
+    if (!ImagePluginsInstalled()) QSKIP("no image-format plugins installed: the check cannot tell a read from none");
+    if (!qEnvironmentVariableIsSet(kFreshProcess)) {
+      QByteArray output;
+      QVERIFY2(PassesInAFreshProcess(metaObject()->className(), QTest::currentTestFunction(), output),
+               output.constData());
+      return;
+    }
     QVERIFY(qobject_cast<tolmek::toolkit::DeferredIconStyle*>(QApplication::style()));
+    QVERIFY(!ImagePluginLoaded());
     QMenuBar bar;
     bar.addMenu(QStringLiteral("Subor"));
     bar.addMenu(QStringLiteral("Pomoc"));
     bar.resize(400, 20);
     bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(QTest::qWaitForWindowExposed(&bar, kHungMs));
     QVERIFY(!bar.grab().isNull());
     QVERIFY(!ImagePluginLoaded());
-    if (QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats")).isEmpty())
-      QSKIP("no image-format plugins installed: the check cannot tell a read from none");
     // The control: drawing the overflow icon reads it, and the check sees that.
     const QIcon icon = bar.style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
     QVERIFY(!ImagePluginLoaded());

@@ -13,6 +13,7 @@
 
 #include "Unit4.h"
 #include "form_driver.h"
+#include "hang_guard.h"
 #include "main_window.h"
 #include "modal_box_closer.h"
 #include "program_test_main.h"
@@ -24,7 +25,7 @@ QString WindowManagerTitle(const QWidget& window) {
   QProcess xprop;
   xprop.start(QStringLiteral("xprop"),
               {QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("_NET_WM_NAME")});
-  if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0) return QStringLiteral("<xprop failed>");
+  if (!xprop.waitForFinished(kHungMs) || xprop.exitCode() != 0) return QStringLiteral("<xprop failed>");
   return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
 }
 
@@ -38,7 +39,7 @@ QString XProperty(const QWidget& window, const QString& property, const QString&
   if (!format.isEmpty()) arguments << QStringLiteral("-f") << property << format;
   QProcess xprop;
   xprop.start(QStringLiteral("xprop"), arguments << property);
-  if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0) return QStringLiteral("<xprop failed>");
+  if (!xprop.waitForFinished(kHungMs) || xprop.exitCode() != 0) return QStringLiteral("<xprop failed>");
   return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
 }
 
@@ -46,7 +47,7 @@ QString XProperty(const QWidget& window, const QString& property, const QString&
 QString XInputFocus() {
   QProcess xdotool;
   xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-  if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) return QStringLiteral("<no focus window>");
+  if (!xdotool.waitForFinished(kHungMs) || xdotool.exitCode() != 0) return QStringLiteral("<no focus window>");
   return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
@@ -90,9 +91,9 @@ class DesktopSessionTest : public QObject {
     TForm4 form4;
     TForm1 form1(&form4);
     form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    QVERIFY(QTest::qWaitForWindowExposed(&form1, kHungMs));
     form1.Oprograme1->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(&form4));
+    QVERIFY(QTest::qWaitForWindowExposed(&form4, kHungMs));
     QCOMPARE(WindowManagerTitle(form1), NetWmName(QStringLiteral("Tolmek")));
     QCOMPARE(WindowManagerTitle(form4), NetWmName(QStringLiteral("O programe...")));
   }
@@ -102,9 +103,9 @@ class DesktopSessionTest : public QObject {
   void aboutIsTransientForTheMainWindow() {
     ProgramWindows windows;
     windows.form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1));
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1, kHungMs));
     windows.form1.Oprograme1->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(windows.form4));
+    QVERIFY(QTest::qWaitForWindowExposed(windows.form4, kHungMs));
     QCOMPARE(XProperty(*windows.form4, QStringLiteral("WM_TRANSIENT_FOR")),
              QStringLiteral("WM_TRANSIENT_FOR: window id # 0x%1").arg(windows.form1.winId(), 0, 16));
   }
@@ -114,8 +115,8 @@ class DesktopSessionTest : public QObject {
   void mainWindowTakesTheKeyboardWhenShown() {
     TForm1 form;
     form.show();
-    QTRY_COMPARE(XInputFocus(), QString::number(form.winId()));
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE_WITH_TIMEOUT(XInputFocus(), QString::number(form.winId()), kHungMs);
+    QVERIFY(QTest::qWaitForWindowActive(&form, kHungMs));
   }
 
   // A box closed, the keyboard is the main window's again, where the user
@@ -129,12 +130,12 @@ class DesktopSessionTest : public QObject {
     QFETCH(QString, text);
     TForm1 form;
     form.show();
-    QTRY_COMPARE(XInputFocus(), QString::number(form.winId()));
+    QTRY_COMPARE_WITH_TIMEOUT(XInputFocus(), QString::number(form.winId()), kHungMs);
     form.Edit1->setText(text);
     ModalBoxCloser closer;
     form.Button1->click();
     QCOMPARE(closer.Boxes().size(), std::size_t(1));
-    QTRY_COMPARE(XInputFocus(), QString::number(form.winId()));
+    QTRY_COMPARE_WITH_TIMEOUT(XInputFocus(), QString::number(form.winId()), kHungMs);
   }
 
   // Escape closes the About window and the keyboard goes back to the main
@@ -142,19 +143,19 @@ class DesktopSessionTest : public QObject {
   void escapeClosesAboutAndTheMainWindowHasTheKeyboard() {
     ProgramWindows windows;
     windows.form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&windows.form1));
+    QVERIFY(QTest::qWaitForWindowActive(&windows.form1, kHungMs));
     windows.form1.Oprograme1->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(windows.form4));
+    QVERIFY(QTest::qWaitForWindowActive(windows.form4, kHungMs));
 
-    QTRY_COMPARE(XInputFocus(), QString::number(windows.form4->winId()));
+    QTRY_COMPARE_WITH_TIMEOUT(XInputFocus(), QString::number(windows.form4->winId()), kHungMs);
 
     QTest::keyClick(windows.form4, Qt::Key_Escape);
     QVERIFY(!windows.form4->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(&windows.form1));
-    QTRY_COMPARE(XInputFocus(), QString::number(windows.form1.winId()));
+    QVERIFY(QTest::qWaitForWindowActive(&windows.form1, kHungMs));
+    QTRY_COMPARE_WITH_TIMEOUT(XInputFocus(), QString::number(windows.form1.winId()), kHungMs);
 
     windows.form1.Oprograme1->trigger();  // the same window comes back
-    QVERIFY(QTest::qWaitForWindowActive(windows.form4));
+    QVERIFY(QTest::qWaitForWindowActive(windows.form4, kHungMs));
   }
 
   // Both windows carry the program's icon, the package's drawing of a prism:
@@ -168,10 +169,10 @@ class DesktopSessionTest : public QObject {
     QFETCH(bool, about);
     ProgramWindows windows;
     windows.form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1));
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1, kHungMs));
     if (about) {
       windows.form1.Oprograme1->trigger();
-      QVERIFY(QTest::qWaitForWindowExposed(windows.form4));
+      QVERIFY(QTest::qWaitForWindowExposed(windows.form4, kHungMs));
     }
     const auto icons = WindowIcons(about ? static_cast<QWidget&>(*windows.form4) : windows.form1);
     QVERIFY(icons.count(32));
@@ -189,7 +190,7 @@ class DesktopSessionTest : public QObject {
   void boxesShowAPlainOkButton() {
     TForm1 form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kHungMs));
     Type(form, {"0", "10", "abc"});
     ModalBoxCloser closer;
     form.Button1->click();

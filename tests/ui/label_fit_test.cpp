@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "Unit4.h"
+#include "hang_guard.h"
 #include "main_window.h"
 #include "program_test_main.h"
 
@@ -55,7 +56,7 @@ class LabelFitTest : public QObject {
     TForm4 form4;
     QWidget& window = about ? static_cast<QWidget&>(form4) : form1;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHungMs));
 
     const auto* label = window.findChild<QLabel*>(name);
     QVERIFY(label);
@@ -92,7 +93,7 @@ class LabelFitTest : public QObject {
     TForm4 form4;
     QWidget& window = about ? static_cast<QWidget&>(form4) : form1;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHungMs));
     auto* label = window.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->height(), height);

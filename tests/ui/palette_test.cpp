@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "colour.h"
+#include "driven_form.h"
 #include "main_window.h"
 #include "picture_box.h"
 #include "timer.h"
@@ -71,16 +72,18 @@ class PaletteTest : public QObject {
     QCOMPARE(At(form, kBetweenSides), kBlack);
   }
 
-  // A pick or a new width during a rotation shows at the next tick, and not before.
+  // A pick or a new width during a rotation shows at the next tick, and not
+  // before; the timer ticks only when the test says.
   void changesShowAtTheNextDrawing() {
-    TForm1 form;
+    DrivenForm d;
+    TForm1& form = d.form;
     form.show();
     form.Button1->click();
     form.Button4->click();
     QTest::mouseClick(form.Image2, Qt::LeftButton, {}, QPoint(25, 180));
     form.TrackBar1->setValue(6);
     QCOMPARE(At(form, kInsideFrontFace), kBlack);
-    emit form.Timer2->tick();  // azimuth 360: the same view as before
+    d.Ticks("Timer2").Fire();  // azimuth 360: the same view as before
     QCOMPARE(At(form, kInsideFrontFace), MakeColour(255, 0, 0));
     QCOMPARE(At(form, QPoint(244 + 2, 260)), kBlack);  // inside the six-pixel outline
     QCOMPARE(At(form, QPoint(244 + 4, 260)), MakeColour(255, 0, 0));

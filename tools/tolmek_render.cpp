@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +41,8 @@ constexpr const char* kUsage =
     "(default horizontal; both: each tick turns the elevation, then the azimuth), with the\n"
     "tick counters starting where the window's do (elevation 30, azimuth 0).\n"
     "The dump goes to standard output; corrections (message:) and errors (error:) to\n"
-    "standard error. A file is written whole or not at all.\n";
+    "standard error. A file is written whole or not at all, and only to a name with its\n"
+    "type's ending (.png, .svg); a device or a pipe is not written.\n";
 
 struct Options {
   ParameterTexts texts;
@@ -72,6 +75,16 @@ Colour ParseColour(const std::string& text) {
   const auto rgb = static_cast<std::uint32_t>(std::stoul(text, nullptr, 16));
   return MakeColour(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                     static_cast<std::uint8_t>(rgb));
+}
+
+// The file --png or --svg writes: a name ending otherwise would give the
+// file a type it does not hold.
+std::string OutputName(const std::string& flag, const std::string& name) {
+  const std::string ending = "." + flag.substr(2);
+  std::string given = name.substr(name.size() - std::min(name.size(), ending.size()));
+  for (char& c : given) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (given != ending) Fail(flag + " needs a file name ending " + ending + ", not '" + name + "'");
+  return name;
 }
 
 std::vector<Rotation> ParseRotations(const std::string& text) {
@@ -115,8 +128,8 @@ Options ParseOptions(int argc, char** argv) {
     else if (flag == "--pen") o.style.penWidth = ParseIntOption(flag, value, 1, 6);
     else if (flag == "--frames") o.ticks = ParseIntOption(flag, value, 0, kMax);
     else if (flag == "--rotation") o.rotations = ParseRotations(value);
-    else if (flag == "--png") o.png = value;
-    else o.svg = value;
+    else if (flag == "--png") o.png = OutputName(flag, value);
+    else o.svg = OutputName(flag, value);
   }
   return o;
 }

@@ -1,48 +1,116 @@
 #include "file_output.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <string>
+#include <system_error>
+#include <utility>
+
+// Plain system calls rather than QSaveFile, whose buffering and commit lost
+// errno's reason on the way: a full disk said "Unknown error".
 
 namespace tolmek::toolkit {
 
 namespace {
 
-template <typename File>
-QString WriteAndClose(File& file, const FileWriter& write) {
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (QString error = write(file); !error.isEmpty()) return error;
-  if (!file.flush()) return file.errorString();
-  return {};
+QString Reason(int error) { return QString::fromStdString(std::generic_category().message(error)); }
+
+// The file a save replaces: where a symbolic link leads, followed to its end
+// (the name of a file yet to be made when the last link leads nowhere).
+std::string FinalName(std::string name) {
+  char target[PATH_MAX];
+  for (int hop = 0; hop < 40; ++hop) {  // the kernel's own limit; past it stat says ELOOP
+    const ssize_t length = readlink(name.c_str(), target, sizeof target);
+    if (length < 0) break;
+    std::string next(target, static_cast<std::size_t>(length));
+    if (next.front() != '/') next.insert(0, name.substr(0, name.rfind('/') + 1));
+    name = std::move(next);
+  }
+  return name;
 }
+
+// A new file in the target's folder, removed again unless it is renamed over
+// the target: a failure, thrown or returned, leaves nothing of ours behind.
+class FileBeside {
+ public:
+  explicit FileBeside(const std::string& target) : target_(target) {
+    const std::string folder = target.substr(0, target.rfind('/') + 1);
+    do {
+      name_ = folder + ".tolmek-" + std::to_string(QRandomGenerator::global()->generate64());
+      descriptor_ = open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } while (descriptor_ < 0 && errno == EEXIST);
+    if (descriptor_ < 0) name_.clear();
+  }
+  FileBeside(const FileBeside&) = delete;
+  FileBeside& operator=(const FileBeside&) = delete;
+  ~FileBeside() {
+    if (descriptor_ >= 0) close(descriptor_);
+    if (!name_.empty()) unlink(name_.c_str());
+  }
+
+  // -1 when it could not be made, errno saying why.
+  int Descriptor() const { return descriptor_; }
+
+  // Puts it on disk and in the target's place.
+  QString Replace() {
+    // A file system that cannot sync (EINVAL) has nothing more to put on disk.
+    if (fsync(descriptor_) != 0 && errno != EINVAL) return Reason(errno);
+    const int closed = close(std::exchange(descriptor_, -1));
+    if (closed != 0) return Reason(errno);
+    if (rename(name_.c_str(), target_.c_str()) != 0) return Reason(errno);
+    name_.clear();
+    return {};
+  }
+
+ private:
+  std::string target_, name_;
+  int descriptor_ = -1;
+};
 
 }  // namespace
 
+QString FileOutput::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    // A write that takes nothing and gives no reason has no room left.
+    if (written <= 0) return Reason(written < 0 ? errno : ENOSPC);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
-  return WriteWholeFile(path, [&bytes](QIODevice& file) {
-    return file.write(bytes) == bytes.size() ? QString() : file.errorString();
+  return WriteWholeFile(path, [&bytes](FileOutput& file) {
+    return file.Write({bytes.constData(), static_cast<std::size_t>(bytes.size())});
   });
 }
 
 QString WriteWholeFile(const QString& path, const FileWriter& write) {
-  const QFileInfo target(path);
-  // Renaming over a device would replace the device itself.
-  if (target.exists() && !target.isFile() && !target.isDir()) {
-    QFile file(path);
-    QString error = WriteAndClose(file, write);
-    file.close();
-    if (error.isEmpty() && file.error() != QFileDevice::NoError) error = file.errorString();
-    return error;
-  }
-  // Destroyed uncommitted, as when write throws, the file beside the target goes.
-  QSaveFile file(path);
-  QString error = WriteAndClose(file, write);
-  if (!error.isEmpty()) {
-    file.cancelWriting();
-    return error;
-  }
-  if (!file.commit()) return file.errorString();
-  return {};
+  const std::string target = FinalName(QFile::encodeName(path).toStdString());
+  // Looked at, never opened: opening a pipe waits for a reader, writing a
+  // device does what the device does, and renaming over either replaces it.
+  struct stat existing {};
+  const bool exists = stat(target.c_str(), &existing) == 0;
+  if (!exists && errno != ENOENT) return Reason(errno);
+  if (exists && S_ISDIR(existing.st_mode)) return Reason(EISDIR);
+  if (exists && !S_ISREG(existing.st_mode)) return QStringLiteral("not a regular file");
+  // A file made read-only is not replaced, as it could not be written in place.
+  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
+
+  FileBeside file(target);
+  if (file.Descriptor() < 0) return Reason(errno);
+  if (exists && fchmod(file.Descriptor(), existing.st_mode & 0777) != 0) return Reason(errno);
+  FileOutput output(file.Descriptor());
+  if (QString error = write(output); !error.isEmpty()) return error;
+  return file.Replace();
 }
 
 }  // namespace tolmek::toolkit

@@ -2,24 +2,38 @@
 // Writing a file whole or not at all.
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 
 #include <functional>
+#include <string_view>
 
 namespace tolmek::toolkit {
 
-// Writes bytes to path. A regular file (or a new one) is written beside the
-// target and renamed over it once every byte is on disk, so a failure leaves
-// the target as it was and no half-written file. Anything else that exists
-// there (a device, a pipe) is written in place. Returns why it failed, empty
-// when it did not.
+// The open file a writer fills, beside its target until it is whole.
+class FileOutput {
+ public:
+  explicit FileOutput(int descriptor) : descriptor_(descriptor) {}
+
+  // Appends bytes, every one of them; returns why that failed, in the
+  // system's words, empty when it did not.
+  QString Write(std::string_view bytes);
+
+ private:
+  int descriptor_;
+};
+
+// Writes bytes to path: to a new file beside the target, renamed over it once
+// every byte is on disk, so a failure leaves the target as it was and no file
+// of ours behind. A name that is a symbolic link keeps the link: the file it
+// leads to is replaced. Anything at path that is not a regular file (a
+// folder, a device, a pipe) is refused before it is opened. Returns why it
+// failed, empty when it did not.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // The same for a file made piece by piece, too large to hold at once: write
-// gets the file open for writing and returns why it failed (empty when it did
-// not). What it throws leaves the target as it was, too.
-using FileWriter = std::function<QString(QIODevice& file)>;
+// fills the file and returns why it failed (empty when it did not). What it
+// throws leaves the target as it was, too, and passes on.
+using FileWriter = std::function<QString(FileOutput& file)>;
 QString WriteWholeFile(const QString& path, const FileWriter& write);
 
 }  // namespace tolmek::toolkit

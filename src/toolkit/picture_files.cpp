@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 
+#include <utility>
+
 #include "file_output.h"
 #include "svg_sink.h"
 
@@ -38,11 +40,10 @@ QString SaveSvg(const QString& path, QSize size, const std::function<void(PaintS
   struct WriteFailed {
     QString why;
   };
-  return WriteWholeFile(path, [&](QIODevice& file) {
+  return WriteWholeFile(path, [&](FileOutput& file) {
     try {
       SvgSink svg(size.width(), size.height(), [&file](std::string_view text) {
-        const auto length = static_cast<qint64>(text.size());
-        if (file.write(text.data(), length) != length) throw WriteFailed{file.errorString()};
+        if (QString why = file.Write(text); !why.isEmpty()) throw WriteFailed{std::move(why)};
       });
       draw(svg);
       svg.Finish();

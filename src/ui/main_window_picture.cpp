@@ -24,6 +24,15 @@ namespace {
 const QString kPngFilter = QStringLiteral("Obrazok PNG (*.png)");
 const QString kSvgFilter = QStringLiteral("Obrazok SVG (*.svg)");
 
+// A name typed without an ending takes the chosen type's, unless a device or
+// a pipe has that name: the write refuses it then and says why, where a new
+// file with the ending would be made beside it without a word.
+QString WithEnding(const QString& typed, const QString& filter) {
+  const QFileInfo target(typed);
+  if (target.fileName().contains(QLatin1Char('.')) || (target.exists() && !target.isFile())) return typed;
+  return typed + (filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png"));
+}
+
 }  // namespace
 
 void TForm1::Image1ContextPopup(const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); }
@@ -90,14 +99,9 @@ QString TForm1::AskPictureFile() {
   dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Typ suboru:"));
   dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Ulozit"));
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Zrusit"));
-  // A name typed without an ending takes the chosen type's.
-  dialog.setDefaultSuffix(QStringLiteral("png"));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
-  });
   dialog.selectFile(QStringLiteral("tolmek.png"));
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    const QString path = dialog.selectedFiles().constFirst();
+    const QString path = WithEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
     const QFileInfo target(path);
     pictureFolder_ = target.absolutePath();
     if (!target.exists() || !target.isFile() ||

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "messages.h"
+#include "test_files.h"
 
 namespace {
 
@@ -153,41 +154,46 @@ class TolmekRenderTest : public QObject {
   }
 
   // A write that fails is an error (status 2, the reason on standard error),
-  // and leaves no file, not even part of one: a file already there stays as
-  // it was.
+  // and leaves no file, not even part of one: what was there stays as it was.
+  // A device or a pipe is refused unopened: were the pipe opened, the reader
+  // held at it would let the write through.
   void failedWritesAreReported_data() {
-    QTest::addColumn<QString>("target");  // @ stands for a fresh folder
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("before");  // at the name: file (and writing stops at 100 bytes), folder, device, pipe
+    QTest::addColumn<QStringList>("arguments");  // @ stands for a fresh folder
     QTest::addColumn<QString>("says");
-    QTest::newRow("full device") << "/dev/full" << QStringList{"--png", "/dev/full"}
-                                 << "error: cannot write /dev/full: No space left on device\n";
-    QTest::newRow("a folder") << "@" << QStringList{"--png", "@"} << "error: cannot write @: ";
-    QTest::newRow("file size limit") << "@/prism.png" << QStringList{"--png", "@/prism.png"}
-                                     << "error: cannot write @/prism.png: ";
-    QTest::newRow("SVG: full device") << "/dev/full" << QStringList{"--svg", "/dev/full"}
-                                      << "error: cannot write /dev/full: No space left on device\n";
-    QTest::newRow("SVG: a folder") << "@" << QStringList{"--svg", "@"} << "error: cannot write @: ";
-    QTest::newRow("SVG: file size limit") << "@/prism.svg" << QStringList{"--svg", "@/prism.svg"}
-                                          << "error: cannot write @/prism.svg: ";
+    for (const QString type : {"png", "svg"}) {
+      const QString flag = "--" + type, upper = type.toUpper();
+      QTest::addRow("%s: a device", qPrintable(upper))
+          << "device" << QStringList{flag, "@/device." + type}
+          << "error: cannot write @/device." + type + ": not a regular file\n";
+      QTest::addRow("%s: a pipe", qPrintable(upper))
+          << "pipe" << QStringList{flag, "@/pipe." + type} << "error: cannot write @/pipe." + type + ": not a regular file\n";
+      QTest::addRow("%s: a folder", qPrintable(upper))
+          << "folder" << QStringList{flag, "@/folder." + type}
+          << "error: cannot write @/folder." + type + ": Is a directory\n";
+      QTest::addRow("%s: file size limit", qPrintable(upper))
+          << "file" << QStringList{flag, "@/prism." + type} << "error: cannot write @/prism." + type + ": File too large\n";
+    }
     QTest::newRow("dump to a full device") << "" << QStringList{"--dump"}
                                            << "error: cannot write standard output: No space left on device\n";
   }
   void failedWritesAreReported() {
-    QFETCH(QString, target);
+    QFETCH(QString, before);
     QFETCH(QStringList, arguments);
     QFETCH(QString, says);
     QTemporaryDir folder;
-    for (QString* text : {&target, &says}) text->replace(QLatin1Char('@'), folder.path());
+    says.replace(QLatin1Char('@'), folder.path());
     for (QString& argument : arguments) argument.replace(QLatin1Char('@'), folder.path());
-    const QByteArray before = "what was there before";
-    const bool aFile = target.endsWith(QLatin1String(".png")) || target.endsWith(QLatin1String(".svg"));
-    if (aFile) {
-      QFile old(target);
-      QVERIFY(old.open(QIODevice::WriteOnly));
-      old.write(before);
-    }
+    const QString target = arguments.value(1);
+    const QByteArray older = "what was there before";
+    if (before == "file") WriteFile(target, older);
+    if (before == "folder") QVERIFY(QDir(folder.path()).mkdir(QFileInfo(target).fileName()));
+    if (before == "device" && !MakeDevice(target, Device::Full)) QSKIP("cannot make a device node here (needs root)");
+    std::optional<HeldPipe> pipe;
+    if (before == "pipe") QVERIFY(pipe.emplace(target).Made());
+    const QStringList entries = Entries(folder.path());
     QProcess process;
-    if (aFile) {
+    if (before == "file") {
       // Writing stops at 100 bytes, as on a full disk.
       process.setChildProcessModifier([] {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -195,22 +201,54 @@ class TolmekRenderTest : public QObject {
         setrlimit(RLIMIT_FSIZE, &limit);
       });
     }
-    if (target.isEmpty()) process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (before.isEmpty()) process.setStandardOutputFile(QStringLiteral("/dev/full"));
     process.start(QStringLiteral(TOLMEK_RENDER_PATH), arguments);
     QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), says);
     QCOMPARE(process.exitCode(), 2);
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    QVERIFY2(err.startsWith(says) && err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1,
-             qPrintable(err));
-    const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    if (aFile) {
-      QCOMPARE(left, QStringList{QFileInfo(target).fileName()});
-      QFile old(target);
-      QVERIFY(old.open(QIODevice::ReadOnly));
-      QCOMPARE(old.readAll(), before);
-    } else {
-      QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+    if (pipe) QVERIFY(!pipe->WriterCame());
+    QCOMPARE(Entries(folder.path()), entries);
+    if (before == "file") QCOMPARE(ReadAll(target), older);
+  }
+
+  // A name that does not end as the type written is refused before anything
+  // is read or drawn: status 1 (not the 2 of the field that is not a number),
+  // one line, no file, not even the other one asked for. The ending's case
+  // does not matter.
+  void outputNamesEndAsTheirType_data() {
+    QTest::addColumn<QStringList>("arguments");  // @ stands for a fresh folder
+    QTest::addColumn<QString>("says");           // empty: written
+    QTest::newRow("PNG named .jpg") << QStringList{"--height", "abc", "--png", "@/prism.jpg"}
+                                    << "--png needs a file name ending .png, not '@/prism.jpg'";
+    QTest::newRow("SVG named .png") << QStringList{"--height", "abc", "--svg", "@/prism.png"}
+                                    << "--svg needs a file name ending .svg, not '@/prism.png'";
+    QTest::newRow("no ending") << QStringList{"--height", "abc", "--png", "@/prism"}
+                               << "--png needs a file name ending .png, not '@/prism'";
+    QTest::newRow("the ending without its dot") << QStringList{"--height", "abc", "--svg", "@/prismsvg"}
+                                                << "--svg needs a file name ending .svg, not '@/prismsvg'";
+    QTest::newRow("a good name, then a bad one")
+        << QStringList{"--png", "@/prism.png", "--height", "abc", "--svg", "@/prism.svgz"}
+        << "--svg needs a file name ending .svg, not '@/prism.svgz'";
+    QTest::newRow("PNG in capitals") << QStringList{"--png", "@/PRISM.PNG"} << "";
+    QTest::newRow("SVG in mixed case") << QStringList{"--svg", "@/prism.Svg"} << "";
+  }
+  void outputNamesEndAsTheirType() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    says.replace(QLatin1Char('@'), folder.path());
+    for (QString& argument : arguments) argument.replace(QLatin1Char('@'), folder.path());
+    const Run run = Render(arguments);
+    const QStringList made = Entries(folder.path());
+    if (says.isEmpty()) {
+      QCOMPARE(run.err, QString());
+      QCOMPARE(run.exitCode, 0);
+      QCOMPARE(made, QStringList{QFileInfo(arguments.last()).fileName()});
+      return;
     }
+    QCOMPARE(run.err, "tolmek-render: " + says + "\n");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(made.isEmpty(), qPrintable(made.join(' ')));
   }
 
   void pngIsTheDrawingArea() {

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include "canvas_image.h"
 #include "drawing_area.h"
@@ -44,6 +45,7 @@
 #include "program_test_main.h"
 #include "recording_sink.h"
 #include "svg_reader.h"
+#include "test_files.h"
 #include "timer.h"
 
 using namespace tolmek;
@@ -95,21 +97,6 @@ class KeysSeen : public QObject {
 
 // Keys and clicks through the X server, as a user's come.
 bool XdoTool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
 
 QString Hex(Colour c) {
   return QStringLiteral("%1%2%3")
@@ -311,7 +298,7 @@ class PictureMenuTest : public QObject {
   // error box and no file left behind (a file that was there stays as it was).
   void pictureLeavesTheWindow_data() {
     QTest::addColumn<QString>("name");     // copy, or the file saved to (@ is a fresh folder)
-    QTest::addColumn<QString>("before");   // what is at that name before: file, folder, full, readonly
+    QTest::addColumn<QString>("before");   // what is at that name before: file, folder, device, readonly
     QTest::addColumn<bool>("limited");     // writing stops at 100 bytes
     QTest::addColumn<QString>("written");  // png, svg, or nothing
     QTest::addColumn<QString>("reason");   // in the error box; * any the system gives; empty: no box
@@ -323,9 +310,9 @@ class PictureMenuTest : public QObject {
     QTest::newRow("another ending: refused") << "@/prism.jpg" << "" << false << "" << messages::kNotPngOrSvg;
     QTest::newRow("no ending: refused") << "@/prism" << "" << false << "" << messages::kNotPngOrSvg;
     QTest::newRow("a folder's name") << "@/prism.png" << "folder" << false << "" << "*";
-    QTest::newRow("a full disk") << "@/full.png" << "full" << false << "" << "No space left on device";
-    QTest::newRow("PNG cut short: the older file stays") << "@/prism.png" << "file" << true << "" << "*";
-    QTest::newRow("SVG cut short: the older file stays") << "@/prism.svg" << "file" << true << "" << "*";
+    QTest::newRow("a device") << "@/full.png" << "device" << false << "" << "not a regular file";
+    QTest::newRow("PNG cut short: the older file stays") << "@/prism.png" << "file" << true << "" << "File too large";
+    QTest::newRow("SVG cut short: the older file stays") << "@/prism.svg" << "file" << true << "" << "File too large";
     QTest::newRow("a folder without write permission") << "@/locked/prism.svg" << "readonly" << false << ""
                                                        << "*";
   }
@@ -341,7 +328,7 @@ class PictureMenuTest : public QObject {
     const QByteArray older = "an older file";
     if (before == "file") WriteFile(path, older);
     if (before == "folder") QVERIFY(QDir(folder.path()).mkdir(QFileInfo(path).fileName()));
-    if (before == "full") QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+    if (before == "device" && !MakeDevice(path, Device::Full)) QSKIP("cannot make a device node here (needs root)");
     if (before == "readonly") {
       QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
       QVERIFY(QFile::setPermissions(QFileInfo(path).absolutePath(),
@@ -391,6 +378,7 @@ class PictureMenuTest : public QObject {
       QCOMPARE(Entries(folder.path()), entriesBefore);
       if (before == "file") QCOMPARE(ReadAll(path), older);
       if (before == "folder") QVERIFY(QFileInfo(path).isDir());
+      if (before == "device") QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
       if (before == "readonly") QCOMPARE(Entries(QFileInfo(path).absolutePath()), QStringList());
       return;
     }
@@ -464,29 +452,37 @@ class PictureMenuTest : public QObject {
   }
 
   // "Ulozit obrazok..." through its dialog: in the program's words, a name
-  // without an ending takes the chosen type's, a file that exists is
-  // replaced only when the user says so, and the keyboard comes back after.
+  // without an ending takes the chosen type's (unless a device or a pipe has
+  // that name: the save refuses it as typed, and no file is made beside it),
+  // a file that exists is replaced only when the user says so, and the
+  // keyboard comes back after.
   void saveThroughTheDialog_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("svgType");
-    QTest::addColumn<bool>("exists");
-    QTest::addColumn<QString>("answer");  // to the question whether to replace it
+    QTest::addColumn<QString>("before");  // at the typed name: file, device, pipe or nothing
+    QTest::addColumn<QString>("answer");  // to the question whether to replace it, or to the error box
     QTest::addColumn<QString>("saved");   // the file that holds the picture after; empty: none
-    QTest::newRow("a new PNG") << "prism.png" << false << false << "" << "prism.png";
-    QTest::newRow("no ending, PNG type") << "prism" << false << false << "" << "prism.png";
-    QTest::newRow("no ending, SVG type") << "prism" << true << false << "" << "prism.svg";
-    QTest::newRow("an existing file replaced: Ano") << "prism.png" << false << true << "Ano" << "prism.png";
-    QTest::newRow("an existing file kept: Nie, then Zrusit") << "prism.png" << false << true << "Nie" << "";
+    QTest::newRow("a new PNG") << "prism.png" << false << "" << "" << "prism.png";
+    QTest::newRow("no ending, PNG type") << "prism" << false << "" << "" << "prism.png";
+    QTest::newRow("no ending, SVG type") << "prism" << true << "" << "" << "prism.svg";
+    QTest::newRow("an existing file replaced: Ano") << "prism.png" << false << "file" << "Ano" << "prism.png";
+    QTest::newRow("an existing file kept: Nie, then Zrusit") << "prism.png" << false << "file" << "Nie" << "";
+    QTest::newRow("no ending, a device by that name") << "prism" << false << "device" << "OK" << "";
+    QTest::newRow("no ending, a pipe by that name") << "prism" << true << "pipe" << "OK" << "";
   }
   void saveThroughTheDialog() {
     QFETCH(QString, typed);
     QFETCH(bool, svgType);
-    QFETCH(bool, exists);
+    QFETCH(QString, before);
     QFETCH(QString, answer);
     QFETCH(QString, saved);
     QTemporaryDir folder;
     const QByteArray older = "an older file";
-    if (exists) WriteFile(folder.filePath(typed), older);
+    if (before == "file") WriteFile(folder.filePath(typed), older);
+    if (before == "device" && !MakeDevice(folder.filePath(typed), Device::Null))
+      QSKIP("cannot make a device node here (needs root)");
+    std::optional<HeldPipe> pipe;
+    if (before == "pipe") QVERIFY(pipe.emplace(folder.filePath(typed)).Made());
     DrivenForm d;
     TForm1& form = d.form;
     Draw(d, {});
@@ -523,15 +519,18 @@ class PictureMenuTest : public QObject {
 
     const QString dialog = QStringLiteral("dialog Ulozit obrazok / Ulozit / Zrusit");
     QStringList expected{dialog};
-    if (exists) expected << "box " + QString(messages::kReplaceFile).arg(folder.filePath(typed));
+    if (before == "file") expected << "box " + QString(messages::kReplaceFile).arg(folder.filePath(typed));
     if (answer == "Nie") expected << dialog;
+    if (answer == "OK")
+      expected << "box " + QString(messages::kSaveFailed).arg(folder.filePath(typed), messages::kNotPngOrSvg) + '.';
     QCOMPARE(seen, expected);
     // The keyboard is back where it was, with no window manager to see to it.
     QTRY_COMPARE(QApplication::activeWindow(), &form);
     QCOMPARE(QApplication::focusWidget(), form.Image1);
     if (saved.isEmpty()) {
       QCOMPARE(Entries(folder.path()), QStringList{typed});
-      QCOMPARE(ReadAll(folder.filePath(typed)), older);
+      if (before == "file") QCOMPARE(ReadAll(folder.filePath(typed)), older);
+      else QVERIFY(QFileInfo(folder.filePath(typed)).exists() && !QFileInfo(folder.filePath(typed)).isFile());
       return;
     }
     QCOMPARE(Entries(folder.path()), QStringList{saved});

@@ -93,21 +93,46 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
   });
 }
 
-QString WriteWholeFile(const QString& path, const FileWriter& write) {
-  const std::string target = FinalName(QFile::encodeName(path).toStdString());
-  // Looked at, never opened: opening a pipe waits for a reader, writing a
-  // device does what the device does, and renaming over either replaces it.
-  struct stat existing {};
-  const bool exists = stat(target.c_str(), &existing) == 0;
-  if (!exists && errno != ENOENT) return Reason(errno);
-  if (exists && S_ISDIR(existing.st_mode)) return Reason(EISDIR);
-  if (exists && !S_ISREG(existing.st_mode)) return QStringLiteral("not a regular file");
-  // A file made read-only is not replaced, as it could not be written in place.
-  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
+namespace {
 
-  FileBeside file(target);
+// What a save finds at a path, looked at, never opened: opening a pipe waits
+// for a reader, writing a device does what the device does, and renaming
+// over either replaces it.
+struct Target {
+  std::string name;  // the file replaced: where the path leads
+  bool exists = false;
+  mode_t mode = 0;
+  QString refused;  // why it cannot be written; empty when it can be tried
+};
+
+Target LookAt(const QString& path) {
+  Target target{FinalName(QFile::encodeName(path).toStdString())};
+  struct stat existing {};
+  target.exists = stat(target.name.c_str(), &existing) == 0;
+  target.mode = existing.st_mode;
+  if (!target.exists && errno != ENOENT) {
+    target.refused = Reason(errno);
+  } else if (target.exists && S_ISDIR(existing.st_mode)) {
+    target.refused = Reason(EISDIR);
+  } else if (target.exists && !S_ISREG(existing.st_mode)) {
+    target.refused = QStringLiteral("not a regular file");
+  } else if (target.exists && faccessat(AT_FDCWD, target.name.c_str(), W_OK, AT_EACCESS) != 0) {
+    // A file made read-only is not replaced, as it could not be written in place.
+    target.refused = Reason(errno);
+  }
+  return target;
+}
+
+}  // namespace
+
+QString Unwritable(const QString& path) { return LookAt(path).refused; }
+
+QString WriteWholeFile(const QString& path, const FileWriter& write) {
+  const Target target = LookAt(path);
+  if (!target.refused.isEmpty()) return target.refused;
+  FileBeside file(target.name);
   if (file.Descriptor() < 0) return Reason(errno);
-  if (exists && fchmod(file.Descriptor(), existing.st_mode & 0777) != 0) return Reason(errno);
+  if (target.exists && fchmod(file.Descriptor(), target.mode & 0777) != 0) return Reason(errno);
   FileOutput output(file.Descriptor());
   if (QString error = write(output); !error.isEmpty()) return error;
   return file.Replace();

@@ -22,6 +22,11 @@ class FileOutput {
   int descriptor_;
 };
 
+// Why nothing could be written at path, as WriteWholeFile would refuse it
+// before opening anything (a folder, a device, a pipe, a read-only file);
+// empty when a write can be tried.
+QString Unwritable(const QString& path);
+
 // Writes bytes to path: to a new file beside the target, renamed over it once
 // every byte is on disk, so a failure leaves the target as it was and no file
 // of ours behind. A name that is a symbolic link keeps the link: the file it

@@ -14,6 +14,7 @@
 
 #include "canvas_image.h"
 #include "drawing_area.h"
+#include "file_output.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "picture_box.h"
@@ -74,9 +75,14 @@ void TForm1::SavePicture(const ShownPicture& picture, const QString& path) {
         [&](const std::string& why) { ReportSaveFailure(path, why); });
     return;
   }
-  const QString error = suffix == QLatin1String("png")
-                            ? tolmek::toolkit::SavePng(path, picture.pixels)
-                            : QStringLiteral("obrazok sa uklada len ako .png alebo .svg");
+  QString error;
+  if (suffix == QLatin1String("png")) {
+    error = tolmek::toolkit::SavePng(path, picture.pixels);
+  } else {
+    // A device or a pipe named without an ending is refused as a write to it would be.
+    error = tolmek::toolkit::Unwritable(path);
+    if (error.isEmpty()) error = QStringLiteral("obrazok sa uklada len ako .png alebo .svg");
+  }
   if (!error.isEmpty()) ReportSaveFailure(path, error.toStdString());
 }
 

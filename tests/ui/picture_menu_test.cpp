@@ -521,8 +521,8 @@ class PictureMenuTest : public QObject {
     QStringList expected{dialog};
     if (before == "file") expected << "box " + QString(messages::kReplaceFile).arg(folder.filePath(typed));
     if (answer == "Nie") expected << dialog;
-    if (answer == "OK")
-      expected << "box " + QString(messages::kSaveFailed).arg(folder.filePath(typed), messages::kNotPngOrSvg) + '.';
+    if (answer == "OK")  // refused as a write to it is refused
+      expected << "box " + QString(messages::kSaveFailed).arg(folder.filePath(typed), "not a regular file") + '.';
     QCOMPARE(seen, expected);
     // The keyboard is back where it was, with no window manager to see to it.
     QTRY_COMPARE(QApplication::activeWindow(), &form);

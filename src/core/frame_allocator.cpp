@@ -39,4 +39,9 @@ void FreeArrayBytes(void* data, std::size_t bytes) {
   munmap(data, HugeRounded(bytes));
 }
 
+BlockFootprint FootprintOf(std::size_t bytes) {
+  if (bytes < kHugeArrayBytes) return {bytes, bytes, false};
+  return {HugeRounded(bytes), HugeRounded(bytes) + kHugePageBytes, true};
+}
+
 }  // namespace tolmek

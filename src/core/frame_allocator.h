@@ -19,6 +19,17 @@ inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 void* AllocateArrayBytes(std::size_t bytes);
 void FreeArrayBytes(void* data, std::size_t bytes);
 
+// What a block of this many bytes takes of the address space: from the heap
+// exactly that, kept by the heap when the block is freed; as huge pages, its
+// whole pages, given back when it is freed, and while it is being made a
+// huge page more, mapped to find an aligned start.
+struct BlockFootprint {
+  std::size_t made = 0;
+  std::size_t whileMaking = 0;
+  bool givenBack = false;
+};
+BlockFootprint FootprintOf(std::size_t bytes);
+
 template <typename T>
 struct FrameAllocator {
   using value_type = T;

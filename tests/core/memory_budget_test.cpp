@@ -16,6 +16,7 @@ namespace {
 // The picture of the drawing area a frame holds: 489 x 481 pixels of 4 bytes.
 constexpr quint64 kPicture = 940836;
 constexpr quint64 kHugePage = kHugePageBytes;
+constexpr quint64 kGuard = kArrayGuardBytes;
 
 }  // namespace
 
@@ -37,11 +38,11 @@ class MemoryBudgetTest : public QObject {
     // it is made, with the 7284 bytes of run starts and the 43 728 of points
     // before it; the projections after it take less than that extra page.
     QTest::newRow("1821 runs: the normals take a huge page")
-        << qint64{1821} << kPicture + 7284 + 43728 + 2 * kHugePage;
+        << qint64{1821} << kPicture + 7284 + 43728 + 2 * kHugePage + kGuard;
     // Run starts 4 000 000 bytes (2 pages), points 24 000 024 (12), normals
     // 72 000 000 (35), projections 32 000 032 (16), and a page more for the
     // last while it is made.
-    QTest::newRow("a million runs: whole pages") << qint64{1000000} << kPicture + 66 * kHugePage;
+    QTest::newRow("a million runs: whole pages") << qint64{1000000} << kPicture + 66 * kHugePage + 4 * kGuard;
   }
   void framePeak() {
     QFETCH(qint64, runs);
@@ -75,7 +76,7 @@ class MemoryBudgetTest : public QObject {
     s.Vertices.reserve(200000);   // 2 400 000 bytes: two huge pages
     s.Vertices.resize(100000);    // 1 200 000 bytes of them written
     s.Normals.reserve(100000);    // 2 400 000 bytes, none written
-    const quint64 mapped = 2 * 2 * kHugePage;
+    const quint64 mapped = 2 * (2 * kHugePage + kGuard);
     const MemoryHeadroom now{.physical = 1000, .available = 2000, .controlGroup = kNoLimit, .addressSpace = 3000,
                              .data = kNoLimit - 10};
     const MemoryHeadroom freed = WithArraysFreed(now, s);

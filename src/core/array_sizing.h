@@ -14,19 +14,30 @@ namespace tolmek {
 // least a quarter of it; smaller ones never give memory back.
 inline constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
 
+// Whether room for count elements takes a new block: when the array must
+// grow, or when it holds more than kKeptBytes and a frame needs less than a
+// quarter of it (the memory is given back).
+template <typename T, typename Allocator>
+bool NeedsNewBlock(const std::vector<T, Allocator>& array, std::size_t count) {
+  const std::size_t held = array.capacity();
+  return count > held || (held * sizeof(T) > kKeptBytes && count < held / 4);
+}
+
+// Frees the array's block.
+template <typename T, typename Allocator>
+void Release(std::vector<T, Allocator>& array) {
+  std::vector<T, Allocator>().swap(array);
+}
+
 // Gives the array capacity for count elements: keeps it while frames of a
 // similar size follow, so a steady rotation allocates and faults nothing;
 // frees before growing, so the old and the new arrays are never held
 // together; and gives memory back when a frame needs much less.
 template <typename T, typename Allocator>
 void ReserveForFrame(std::vector<T, Allocator>& array, std::size_t count) {
-  const std::size_t held = array.capacity();
-  const bool grows = count > held;
-  const bool wasteful = held * sizeof(T) > kKeptBytes && count < held / 4;
-  if (grows || wasteful) {
-    std::vector<T, Allocator>().swap(array);
-    array.reserve(count);
-  }
+  if (!NeedsNewBlock(array, count)) return;
+  Release(array);
+  array.reserve(count);
 }
 
 // Empties the array and gives it room for count elements without writing

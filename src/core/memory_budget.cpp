@@ -1,9 +1,12 @@
 #include "memory_budget.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 
 #include "drawing_area.h"
-#include "memory_limits.h"
+#include "frame_allocator.h"
+#include "prism_mesh.h"
 
 namespace tolmek {
 
@@ -12,46 +15,80 @@ namespace {
 // No ring has more runs than points, and no more points than 2^31 - 1.
 constexpr std::int64_t kMostRuns = 2147483647;
 
+constexpr std::uint64_t kPictureBytes = std::uint64_t{kAreaWidth} * kAreaHeight * sizeof(std::uint32_t);
+
+template <typename Array>
+constexpr std::size_t kElementBytes = sizeof(typename std::remove_cvref_t<Array>::value_type);
+
+// Calls visit(bytes) for each of the mesh's arrays for a ring of m runs, in
+// the order a build makes them.
+template <typename Visit>
+void ForEachArrayBytes(std::int64_t runs, Visit visit) {
+  const PrismState none;
+  const auto m = static_cast<std::size_t>(std::clamp<std::int64_t>(runs, 0, kMostRuns));
+  ForEachMeshArray(none, m, [&](const auto& array, std::size_t count) {
+    visit(std::uint64_t{count} * kElementBytes<decltype(array)>);
+  });
+}
+
+std::uint64_t Plus(std::uint64_t headroom, std::uint64_t bytes) {
+  if (headroom == kNoLimit) return kNoLimit;
+  return headroom + std::min(bytes, kNoLimit - 1 - headroom);
+}
+
 }  // namespace
 
 std::uint64_t MeshBytes(std::int64_t runs) {
-  const auto m = static_cast<std::uint64_t>(std::clamp<std::int64_t>(runs, 0, kMostRuns));
-  const std::uint64_t points = 2 * m + 2;
-  return points * (sizeof(Point3) + sizeof(Point2)) + m * sizeof(std::int32_t) + 3 * m * sizeof(Vector3);
+  std::uint64_t total = 0;
+  ForEachArrayBytes(runs, [&](std::uint64_t bytes) { total += bytes; });
+  return total;
 }
 
-std::uint64_t FrameBytes(std::int64_t runs) {
-  constexpr std::uint64_t kPictureBytes = std::uint64_t{kAreaWidth} * kAreaHeight * sizeof(std::uint32_t);
-  return MeshBytes(runs) + kPictureBytes;
+std::uint64_t FramePeakBytes(std::int64_t runs) {
+  std::uint64_t held = kPictureBytes, peak = held;
+  ForEachArrayBytes(runs, [&](std::uint64_t bytes) {
+    const BlockFootprint block = FootprintOf(bytes);
+    peak = std::max(peak, held + block.whileMaking);
+    held += block.made;
+  });
+  return peak;
 }
 
-std::int64_t HeldRuns(const PrismState& s) {
-  const auto byPoints = static_cast<std::int64_t>(std::min(s.Vertices.capacity(), s.Projected.capacity()));
-  const auto byRuns = static_cast<std::int64_t>(std::min(s.RunStarts.capacity(), s.Normals.capacity() / 3));
-  return std::max<std::int64_t>(0, std::min((byPoints - 2) / 2, byRuns));
-}
-
-std::int64_t MaxRunCount(std::uint64_t headroomBytes, std::int64_t heldRuns) {
-  // A quarter stays for the window, the toolkit and the allocator's own books.
+std::int64_t MaxRunCount(std::uint64_t headroomBytes) {
   const std::uint64_t budget = headroomBytes / 4 * 3;
-  const std::uint64_t bytesPerRun = MeshBytes(2) - MeshBytes(1);
-  const auto runsIn = [&](std::uint64_t bytes) {
-    const std::uint64_t fixed = FrameBytes(0);
-    return bytes <= fixed ? std::int64_t{0}
-                          : static_cast<std::int64_t>(std::min<std::uint64_t>((bytes - fixed) / bytesPerRun,
-                                                                               kMostRuns));
-  };
-  const std::int64_t held = std::clamp<std::int64_t>(heldRuns, 0, kMostRuns);
-  // Growing: only the headroom counts, as if the old arrays stayed while the
-  // new are filled (they are freed first; the rest is margin). Up to the held
-  // size, the held bytes count as well.
-  const std::int64_t growing = runsIn(budget);
-  const std::int64_t reusing = std::min(held, runsIn(budget + std::min(MeshBytes(held), kNoLimit - budget)));
-  return std::max(growing, reusing);
+  if (FramePeakBytes(0) > budget) return 0;
+  // The peak never falls as the runs grow: the largest that fits, by halves.
+  std::int64_t fits = 0, over = kMostRuns + 1;
+  while (over - fits > 1) {
+    const std::int64_t middle = fits + (over - fits) / 2;
+    if (FramePeakBytes(middle) <= budget) {
+      fits = middle;
+    } else {
+      over = middle;
+    }
+  }
+  return fits;
+}
+
+MemoryHeadroom WithArraysFreed(const MemoryHeadroom& now, const PrismState& state) {
+  std::uint64_t mapped = 0, written = 0;
+  ForEachMeshArray(state, 0, [&](const auto& array, std::size_t) {
+    const std::size_t elementBytes = kElementBytes<decltype(array)>;
+    const BlockFootprint block = FootprintOf(array.capacity() * elementBytes);
+    if (!block.givenBack) return;
+    mapped += block.made;
+    written += array.size() * elementBytes;
+  });
+  MemoryHeadroom freed = now;
+  freed.available = Plus(now.available, written);
+  freed.controlGroup = Plus(now.controlGroup, written);
+  freed.addressSpace = Plus(now.addressSpace, mapped);
+  freed.data = Plus(now.data, mapped);
+  return freed;
 }
 
 std::int64_t RunLimitNow(const PrismState& state) {
-  return MaxRunCount(ReadMemoryHeadroom().Smallest(), HeldRuns(state));
+  return MaxRunCount(WithArraysFreed(ReadMemoryHeadroom(), state).Smallest());
 }
 
 }  // namespace tolmek

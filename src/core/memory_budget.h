@@ -4,29 +4,36 @@
 
 #include <cstdint>
 
+#include "memory_limits.h"
 #include "prism_state.h"
 
 namespace tolmek {
 
-// Bytes the mesh and its projection take for a ring of m runs: its 2m + 2
-// distinct points with their projections, the m run starts and 3m normals.
+// Bytes the mesh's arrays hold for a ring of m runs: its 2m + 2 distinct
+// points with their projections, the m run starts and 3m normals.
 std::uint64_t MeshBytes(std::int64_t runs);
 
-// Bytes one frame holds at once for m runs: the mesh, its projection and a
-// picture of the drawing area of its own (a frame made away from the window).
-std::uint64_t FrameBytes(std::int64_t runs);
+// The most memory a frame of m runs holds at once, from a state that holds
+// no arrays: a picture of the drawing area of its own (a frame made away from
+// the window) and the mesh's arrays as the allocator maps them, at the moment
+// the last of them is made. A build holds no more than that whatever came
+// before it: it frees the old arrays before it makes the first new one.
+std::uint64_t FramePeakBytes(std::int64_t runs);
 
-// The run count whose arrays the state's present capacity already holds.
-std::int64_t HeldRuns(const PrismState& state);
+// The most runs whose FramePeakBytes fits in the bytes the process could
+// take with no arrays held, less a quarter kept for the window, the toolkit
+// and the allocator's own books.
+std::int64_t MaxRunCount(std::uint64_t headroomBytes);
 
-// The most runs a frame can be made for, given the bytes the process may
-// still take and the runs its arrays already hold: arrays that are reused
-// need only the difference; arrays that grow are counted as if old and new
-// were held at once, a margin, since they free the old ones first.
-std::int64_t MaxRunCount(std::uint64_t headroomBytes, std::int64_t heldRuns);
+// The headroom with the state's arrays freed: their mappings count again
+// under the address-space and data limits, the part of them written (at
+// least what is resident) under the memory available and the control
+// group's. Blocks from the heap count as held: the heap keeps them.
+MemoryHeadroom WithArraysFreed(const MemoryHeadroom& now, const PrismState& state);
 
-// MaxRunCount for the memory this process may still take, read now, and the
-// arrays the state holds.
+// MaxRunCount for the memory this process may still take, read now, with the
+// state's arrays counted as freed: a prism gets the answer it would get from
+// a state that never held any.
 std::int64_t RunLimitNow(const PrismState& state);
 
 }  // namespace tolmek

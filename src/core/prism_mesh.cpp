@@ -19,11 +19,26 @@ void CheckMeshSize(const MeshInputs& mesh, std::int64_t runLimit) {
   if (MaxRingRuns(mesh.SideCount, mesh.Radius) > runLimit) throw OutOfMemoryError();
 }
 
+namespace {
+
+// Room in all four arrays for a ring of up to mostRuns runs, the old blocks
+// all freed first when any array needs a new one; RunStarts and Vertices
+// empty, for the ring to be appended.
+void MakeRoomForMesh(PrismState& s, std::size_t mostRuns) {
+  bool anew = false;
+  ForEachMeshArray(s, mostRuns,
+                   [&](const auto& array, std::size_t count) { anew = anew || NeedsNewBlock(array, count); });
+  if (anew) ForEachMeshArray(s, mostRuns, [](auto& array, std::size_t) { Release(array); });
+  ForEachMeshArray(s, mostRuns, [](auto& array, std::size_t count) { array.reserve(count); });
+  s.RunStarts.clear();
+  s.Vertices.clear();
+}
+
+}  // namespace
+
 void BuildPrism(PrismState& s, FrameControl* control) {
   CheckMeshSize(s);
-  const std::int64_t mostRuns = MaxRingRuns(s.SideCount, s.Radius);
-  MakeRoomForFrame(s.RunStarts, static_cast<std::size_t>(mostRuns));
-  MakeRoomForFrame(s.Vertices, 2 * static_cast<std::size_t>(mostRuns) + 2);
+  MakeRoomForMesh(s, static_cast<std::size_t>(MaxRingRuns(s.SideCount, s.Radius)));
 
   const std::int32_t half = s.PrismHeight / 2;  // truncates toward zero
   // 64-bit sums: the centre plus a coordinate or the half height may leave the

@@ -28,8 +28,9 @@ bool FrameMaker::IsQuick(const FrameRequest& request) const {
 void FrameMaker::Check(const FrameRequest& request) const {
   const MeshInputs& mesh = request.inputs;
   if (meshBuiltFor_ == mesh) return;
-  // The arrays the maker holds count as reusable, whole or half made; it is
-  // never asked while a frame is being made.
+  // The arrays the maker holds, whole or half made, count as free: a build
+  // frees them before it makes new ones. So a prism gets the answer a maker
+  // that never drew would get. It is never asked while a frame is being made.
   const bool large = MeshBytes(MaxRingRuns(mesh.SideCount, mesh.Radius)) > kUncheckedMeshBytes;
   CheckMeshSize(mesh, large ? RunLimitNow(model_) : kNoRunLimit);
 }

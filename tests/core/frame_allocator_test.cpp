@@ -1,8 +1,10 @@
 // The arrays' memory: small blocks from the heap, large ones as whole aligned
-// huge pages; every byte asked for is there to use, and what cannot be had
-// is refused as the heap refuses it.
+// huge pages; every byte asked for is there to use, none past it under
+// AddressSanitizer, and what cannot be had is refused as the heap refuses it.
 
 #include <QTest>
+
+#include <sanitizer/asan_interface.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -47,6 +49,22 @@ class FrameAllocatorTest : public QObject {
     QVERIFY(std::all_of(second, second + bytes, [](unsigned char b) { return b == 0x5A; }));
     FreeArrayBytes(first, bytes);
     FreeArrayBytes(second, bytes);
+  }
+
+  // Under AddressSanitizer a block of any size is the array's bytes and no
+  // more: the first byte past it is poisoned, so a write one element past an
+  // array is reported at once.
+  void bytePastABlockIsPoisoned_data() { blocksHoldWhatWasAsked_data(); }
+  void bytePastABlockIsPoisoned() {
+#if defined(TOLMEK_ADDRESS_SANITIZER)
+    QFETCH(qulonglong, bytes);
+    auto* const block = static_cast<char*>(AllocateArrayBytes(bytes));
+    QCOMPARE(__asan_region_is_poisoned(block, bytes), nullptr);
+    QVERIFY(__asan_address_is_poisoned(block + bytes));
+    FreeArrayBytes(block, bytes);
+#else
+    QSKIP("only AddressSanitizer keeps track of poisoned bytes");
+#endif
   }
 
   void impossibleSizesAreRefused_data() {

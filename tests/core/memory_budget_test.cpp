@@ -1,51 +1,90 @@
-// How many runs of ring points fit: the bound from the bytes the process may
-// still take and the runs its arrays already hold.
+// How many runs of ring points fit: what a frame holds at its largest, with
+// the allocator's whole huge pages, the bound from the bytes the process could
+// take, and those bytes with the arrays a state holds counted as freed.
 
 #include <QTest>
 
+#include "frame_allocator.h"
 #include "memory_budget.h"
 #include "memory_limits.h"
+#include "prism_state.h"
 
 using namespace tolmek;
+
+namespace {
+
+// The picture of the drawing area a frame holds: 489 x 481 pixels of 4 bytes.
+constexpr quint64 kPicture = 940836;
+constexpr quint64 kHugePage = kHugePageBytes;
+constexpr quint64 kGuard = kArrayGuardBytes;
+
+}  // namespace
 
 class MemoryBudgetTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Arrays below 128 KiB come from the heap, byte for byte: a run takes 132
+  // bytes (its start, two points and their projections, three normals), and
+  // the two centres 56. A larger array takes whole huge pages and, while it
+  // is mapped, one page more; the peak is when the last of them is made.
+  void framePeak_data() {
+    QTest::addColumn<qint64>("runs");
+    QTest::addColumn<quint64>("expected");
+    QTest::newRow("no runs: the two centres") << qint64{0} << kPicture + 56;
+    QTest::newRow("1000 runs") << qint64{1000} << kPicture + 132056;
+    QTest::newRow("1820 runs: the last all from the heap") << qint64{1820} << kPicture + 240296;
+    // 72 * 1821 = 131 112 bytes of normals: a huge page, and one more while
+    // it is made, with the 7284 bytes of run starts and the 43 728 of points
+    // before it; the projections after it take less than that extra page.
+    QTest::newRow("1821 runs: the normals take a huge page")
+        << qint64{1821} << kPicture + 7284 + 43728 + 2 * kHugePage + kGuard;
+    // Run starts 4 000 000 bytes (2 pages), points 24 000 024 (12), normals
+    // 72 000 000 (35), projections 32 000 032 (16), and a page more for the
+    // last while it is made.
+    QTest::newRow("a million runs: whole pages") << qint64{1000000} << kPicture + 66 * kHugePage + 4 * kGuard;
+  }
+  void framePeak() {
+    QFETCH(qint64, runs);
+    QFETCH(quint64, expected);
+    QCOMPARE(FramePeakBytes(runs), expected);
+  }
+
   void runCountBound_data() {
     QTest::addColumn<quint64>("headroom");
-    QTest::addColumn<qint64>("held");
     QTest::addColumn<qint64>("expected");
-    // A frame holds the 489 x 481 picture (940 836 bytes), two centres of 28
-    // bytes (a point and its projection) and 132 bytes a run (two points and
-    // their projections, its start and three normals): 1 072 892 bytes for
-    // 1000 runs. A quarter of the headroom stays free, so this leaves room
-    // for exactly that.
+    // 1000 runs hold 1 072 892 bytes at their peak; a quarter of the headroom
+    // stays free, so this leaves room for exactly that.
     const quint64 for1000 = 1430524;
-    QTest::newRow("no limit at all") << quint64{kNoLimit} << qint64{0} << qint64{2147483647};
-    QTest::newRow("no limit, arrays held") << quint64{kNoLimit} << qint64{2147483647} << qint64{2147483647};
-    QTest::newRow("nothing left") << quint64{0} << qint64{0} << qint64{0};
-    QTest::newRow("not even the picture") << quint64{940892} << qint64{0} << qint64{0};
-    QTest::newRow("room for 1000") << for1000 << qint64{0} << qint64{1000};
-    QTest::newRow("four bytes less: 999") << for1000 - 4 << qint64{0} << qint64{999};
-    QTest::newRow("smaller arrays held grow") << for1000 << qint64{500} << qint64{1000};
-    QTest::newRow("larger arrays held are reused") << for1000 << qint64{1500} << qint64{1500};
+    QTest::newRow("no limit at all") << quint64{kNoLimit} << qint64{2147483647};
+    QTest::newRow("nothing left") << quint64{0} << qint64{0};
+    QTest::newRow("not even the picture") << quint64{940892} << qint64{0};
+    QTest::newRow("room for 1000") << for1000 << qint64{1000};
+    QTest::newRow("four bytes less: 999") << for1000 - 4 << qint64{999};
   }
   void runCountBound() {
     QFETCH(quint64, headroom);
-    QFETCH(qint64, held);
     QFETCH(qint64, expected);
-    QCOMPARE(MaxRunCount(headroom, held), expected);
+    QCOMPARE(MaxRunCount(headroom), expected);
   }
 
-  void heldRunsFollowTheSmallestArray() {
+  // Freed huge blocks give their mappings back, and what was written of
+  // them; a block from the heap gives nothing back, and no limit is still none.
+  void freedArraysCountAsHeadroom() {
     PrismState s;
-    s.Vertices.reserve(2002);
-    s.Projected.reserve(2002);
-    s.RunStarts.reserve(1000);
-    s.Normals.reserve(1500);
-    QCOMPARE(HeldRuns(s), std::int64_t{500});
-    QCOMPARE(HeldRuns(PrismState{}), std::int64_t{0});
+    s.RunStarts.resize(1000);     // 4000 bytes from the heap
+    s.Vertices.reserve(200000);   // 2 400 000 bytes: two huge pages
+    s.Vertices.resize(100000);    // 1 200 000 bytes of them written
+    s.Normals.reserve(100000);    // 2 400 000 bytes, none written
+    const quint64 mapped = 2 * (2 * kHugePage + kGuard);
+    const MemoryHeadroom now{.physical = 1000, .available = 2000, .controlGroup = kNoLimit, .addressSpace = 3000,
+                             .data = kNoLimit - 10};
+    const MemoryHeadroom freed = WithArraysFreed(now, s);
+    QCOMPARE(freed.physical, quint64{1000});
+    QCOMPARE(freed.available, quint64{2000 + 1200000});
+    QCOMPARE(freed.controlGroup, quint64{kNoLimit});
+    QCOMPARE(freed.addressSpace, 3000 + mapped);
+    QCOMPARE(freed.data, quint64{kNoLimit - 1});
   }
 };
 

@@ -227,6 +227,22 @@ class PrismMeshTest : public QObject {
     QCOMPARE(s.Vertices, Prism(4, 1000000, 150).Vertices);
   }
 
+  // An array that needs a new block renews all four, each sized for the
+  // ring's most runs: none is kept larger beside new ones, so a build never
+  // holds more than one that starts with no arrays at all.
+  void oneNewBlockRenewsAllFour() {
+    PrismState s;
+    s.SideCount = 300000;  // every ring point distinct: 300 000 runs at most
+    s.Radius = 1000000;
+    s.PrismHeight = 150;
+    s.RunStarts.reserve(1000000);  // larger than needed, not so much as to be given back
+    BuildPrism(s);
+    QCOMPARE(s.RunStarts.capacity(), std::size_t{300000});
+    QCOMPARE(s.Vertices.capacity(), std::size_t{600002});
+    QCOMPARE(s.Normals.capacity(), std::size_t{900000});
+    QCOMPARE(s.Projected.capacity(), std::size_t{600002});
+  }
+
   // Refused before anything is allocated: below three sides, and a ring that
   // may have more runs than the limit given: on a small radius that is never
   // the side count.

@@ -6,12 +6,8 @@
 // thread, so every step is seen as it happens.
 
 #include <QCoreApplication>
-#include <QScopeGuard>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "address_space_limit.h"
 #include "driven_time.h"
 #include "errors.h"
 #include "frame_scheduler.h"
@@ -344,18 +341,10 @@ class FrameSchedulerTest : public QObject {
     QSKIP("AddressSanitizer's shadow memory does not fit in an address-space limit");
 #endif
     // A few hundred megabytes more than the process has now.
-    rlimit limit{};
-    QVERIFY(getrlimit(RLIMIT_AS, &limit) == 0);
-    QFile status(QStringLiteral("/proc/self/status"));
-    QVERIFY(status.open(QIODevice::ReadOnly));
-    std::uint64_t vmSizeKib = 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-      if (line.startsWith("VmSize:")) vmSizeKib = line.mid(7).trimmed().split(' ').value(0).toULongLong();
-    QVERIFY(vmSizeKib > 0);
-    const rlim_t bytes = vmSizeKib * 1024 + (rlim_t{400} << 20);
-    const rlimit lowered{bytes, limit.rlim_max};
-    QVERIFY(setrlimit(RLIMIT_AS, &lowered) == 0);
-    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_AS, &limit); });
+    const std::uint64_t mapped = MappedNow();
+    QVERIFY(mapped > 0);
+    const AddressSpaceLimit limit;
+    QVERIFY(limit.Set(mapped + (rlim_t{400} << 20)));
 
     Driven d;
     const auto settle = [&] {

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +13,12 @@
 #include "main_window.h"
 
 int main(int argc, char** argv) {
+  // One heap for every thread: the first long frame's thread would otherwise
+  // map an arena of its own (64 MiB of address space, kept for good), which
+  // an address-space limit counts against every later frame, so a prism
+  // that fits at the start would no longer fit after one drawn away from the
+  // window. The frames' large arrays do not come from the heap.
+  mallopt(M_ARENA_MAX, 1);
   if (const auto status = HandleCommandLine(argc, argv)) return *status;
   // Without a display Qt would abort with a long message; say what to do instead.
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&

@@ -31,10 +31,6 @@ void ForEachArrayBytes(std::int64_t runs, Visit visit) {
   });
 }
 
-std::uint64_t Plus(std::uint64_t headroom, std::uint64_t bytes) {
-  if (headroom == kNoLimit) return kNoLimit;
-  return headroom + std::min(bytes, kNoLimit - 1 - headroom);
-}
 
 }  // namespace
 
@@ -55,7 +51,9 @@ std::uint64_t FramePeakBytes(std::int64_t runs) {
 }
 
 std::int64_t MaxRunCount(std::uint64_t headroomBytes) {
-  const std::uint64_t budget = headroomBytes / 4 * 3;
+  // The frame's own peak is counted whole, page by page; an eighth stays for
+  // what the window, the toolkit and the allocator's books take meanwhile.
+  const std::uint64_t budget = headroomBytes - headroomBytes / 8;
   if (FramePeakBytes(0) > budget) return 0;
   // The peak never falls as the runs grow: the largest that fits, by halves.
   std::int64_t fits = 0, over = kMostRuns + 1;
@@ -70,25 +68,20 @@ std::int64_t MaxRunCount(std::uint64_t headroomBytes) {
   return fits;
 }
 
-MemoryHeadroom WithArraysFreed(const MemoryHeadroom& now, const PrismState& state) {
-  std::uint64_t mapped = 0, written = 0;
+MemoryReleased ArraysReleased(const PrismState& state) {
+  MemoryReleased released;
   ForEachMeshArray(state, 0, [&](const auto& array, std::size_t) {
     const std::size_t elementBytes = kElementBytes<decltype(array)>;
     const BlockFootprint block = FootprintOf(array.capacity() * elementBytes);
     if (!block.givenBack) return;
-    mapped += block.made;
-    written += array.size() * elementBytes;
+    released.mapped += block.made;
+    released.written += array.size() * elementBytes;
   });
-  MemoryHeadroom freed = now;
-  freed.available = Plus(now.available, written);
-  freed.controlGroup = Plus(now.controlGroup, written);
-  freed.addressSpace = Plus(now.addressSpace, mapped);
-  freed.data = Plus(now.data, mapped);
-  return freed;
+  return released;
 }
 
 std::int64_t RunLimitNow(const PrismState& state) {
-  return MaxRunCount(WithArraysFreed(ReadMemoryHeadroom(), state).Smallest());
+  return MaxRunCount(ReadMemoryHeadroom(ArraysReleased(state)).Smallest());
 }
 
 }  // namespace tolmek

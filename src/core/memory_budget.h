@@ -21,15 +21,15 @@ std::uint64_t MeshBytes(std::int64_t runs);
 std::uint64_t FramePeakBytes(std::int64_t runs);
 
 // The most runs whose FramePeakBytes fits in the bytes the process could
-// take with no arrays held, less a quarter kept for the window, the toolkit
+// take with no arrays held, less an eighth kept for the window, the toolkit
 // and the allocator's own books.
 std::int64_t MaxRunCount(std::uint64_t headroomBytes);
 
-// The headroom with the state's arrays freed: their mappings count again
-// under the address-space and data limits, the part of them written (at
-// least what is resident) under the memory available and the control
-// group's. Blocks from the heap count as held: the heap keeps them.
-MemoryHeadroom WithArraysFreed(const MemoryHeadroom& now, const PrismState& state);
+// What freeing the state's arrays gives back: their mappings (under the
+// address-space and data limits) and the part of them written (at least what
+// is resident: the memory available and the control group's). Blocks from
+// the heap give nothing: the heap keeps them.
+MemoryReleased ArraysReleased(const PrismState& state);
 
 // MaxRunCount for the memory this process may still take, read now, with the
 // state's arrays counted as freed: a prism gets the answer it would get from

@@ -47,9 +47,10 @@ std::optional<std::uint64_t> ReadKibField(const fs::path& file, std::string_view
   return std::nullopt;
 }
 
-std::uint64_t Less(std::uint64_t limit, std::optional<std::uint64_t> used) {
+std::uint64_t Less(std::uint64_t limit, std::optional<std::uint64_t> used, std::uint64_t released = 0) {
   if (limit == kNoLimit) return kNoLimit;
-  return limit - std::min(limit, used.value_or(0));
+  const std::uint64_t stays = used.value_or(0) - std::min(used.value_or(0), released);
+  return limit - std::min(limit, stays);
 }
 
 // The group's path within each hierarchy that holds a memory controller,
@@ -85,7 +86,7 @@ std::vector<GroupFiles> MemoryGroups(const fs::path& root) {
 // Limits apply down the tree: walk from the process's group up to the
 // hierarchy's root and take the tightest limit less its group's usage. Groups
 // a container does not show are skipped.
-std::uint64_t GroupHeadroom(const GroupFiles& files) {
+std::uint64_t GroupHeadroom(const GroupFiles& files, std::uint64_t released) {
   std::uint64_t headroom = kNoLimit;
   fs::path group = fs::path(files.group).relative_path();
   while (true) {
@@ -94,7 +95,7 @@ std::uint64_t GroupHeadroom(const GroupFiles& files) {
       // "max" (v2) means no limit; v1 writes a huge number instead.
       if (const auto limit = ParseNumber(*limitText)) {
         const auto usage = ReadFirstLine(folder / files.usageFile);
-        headroom = std::min(headroom, Less(*limit, usage ? ParseNumber(*usage) : std::nullopt));
+        headroom = std::min(headroom, Less(*limit, usage ? ParseNumber(*usage) : std::nullopt, released));
       }
     }
     if (group.empty()) break;
@@ -117,19 +118,23 @@ std::uint64_t MemoryHeadroom::Smallest() const {
 
 ResourceLimits ReadResourceLimits() { return {LimitBytes(RLIMIT_AS), LimitBytes(RLIMIT_DATA)}; }
 
-MemoryHeadroom ReadMemoryHeadroom(const fs::path& root, const ResourceLimits& limits) {
+MemoryHeadroom ReadMemoryHeadroom(const fs::path& root, const ResourceLimits& limits,
+                                  const MemoryReleased& released) {
   MemoryHeadroom headroom;
   const fs::path meminfo = root / "proc/meminfo";
   headroom.physical = ReadKibField(meminfo, "MemTotal").value_or(kNoLimit);
-  headroom.available = ReadKibField(meminfo, "MemAvailable").value_or(kNoLimit);
+  if (const auto available = ReadKibField(meminfo, "MemAvailable"))
+    headroom.available = *available + std::min(released.written, kNoLimit - 1 - *available);
   for (const GroupFiles& group : MemoryGroups(root))
-    headroom.controlGroup = std::min(headroom.controlGroup, GroupHeadroom(group));
+    headroom.controlGroup = std::min(headroom.controlGroup, GroupHeadroom(group, released.written));
   const fs::path status = root / "proc/self/status";
-  headroom.addressSpace = Less(limits.addressSpace, ReadKibField(status, "VmSize"));
-  headroom.data = Less(limits.data, ReadKibField(status, "VmData"));
+  headroom.addressSpace = Less(limits.addressSpace, ReadKibField(status, "VmSize"), released.mapped);
+  headroom.data = Less(limits.data, ReadKibField(status, "VmData"), released.mapped);
   return headroom;
 }
 
-MemoryHeadroom ReadMemoryHeadroom() { return ReadMemoryHeadroom("/", ReadResourceLimits()); }
+MemoryHeadroom ReadMemoryHeadroom(const MemoryReleased& released) {
+  return ReadMemoryHeadroom("/", ReadResourceLimits(), released);
+}
 
 }  // namespace tolmek

@@ -31,12 +31,22 @@ struct MemoryHeadroom {
 
 ResourceLimits ReadResourceLimits();
 
+// What the process will give back before it takes more: mappings it will
+// unmap, and the part of them it has written (at least what is resident).
+struct MemoryReleased {
+  std::uint64_t mapped = 0;
+  std::uint64_t written = 0;
+};
+
 // Reads proc/meminfo, proc/self/status, proc/self/cgroup and the control
 // group files (v2 memory.max / memory.current, v1 memory.limit_in_bytes /
-// memory.usage_in_bytes) under root, which is "/" on a running system.
-MemoryHeadroom ReadMemoryHeadroom(const std::filesystem::path& root, const ResourceLimits& limits);
+// memory.usage_in_bytes) under root, which is "/" on a running system. What
+// released gives back is taken off each use before the use is taken off its
+// limit: a use over its limit (one lowered since) is not lost on the way.
+MemoryHeadroom ReadMemoryHeadroom(const std::filesystem::path& root, const ResourceLimits& limits,
+                                  const MemoryReleased& released = {});
 
-// The headroom of this process now.
-MemoryHeadroom ReadMemoryHeadroom();
+// The headroom of this process now, once released is given back.
+MemoryHeadroom ReadMemoryHeadroom(const MemoryReleased& released = {});
 
 }  // namespace tolmek

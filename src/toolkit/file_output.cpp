@@ -106,7 +106,8 @@ struct Target {
 };
 
 Target LookAt(const QString& path) {
-  Target target{FinalName(QFile::encodeName(path).toStdString())};
+  Target target;
+  target.name = FinalName(QFile::encodeName(path).toStdString());
   struct stat existing {};
   target.exists = stat(target.name.c_str(), &existing) == 0;
   target.mode = existing.st_mode;

@@ -53,9 +53,9 @@ class MemoryBudgetTest : public QObject {
   void runCountBound_data() {
     QTest::addColumn<quint64>("headroom");
     QTest::addColumn<qint64>("expected");
-    // 1000 runs hold 1 072 892 bytes at their peak; a quarter of the headroom
+    // 1000 runs hold 1 072 892 bytes at their peak; an eighth of the headroom
     // stays free, so this leaves room for exactly that.
-    const quint64 for1000 = 1430524;
+    const quint64 for1000 = 1226162;
     QTest::newRow("no limit at all") << quint64{kNoLimit} << qint64{2147483647};
     QTest::newRow("nothing left") << quint64{0} << qint64{0};
     QTest::newRow("not even the picture") << quint64{940892} << qint64{0};
@@ -69,22 +69,16 @@ class MemoryBudgetTest : public QObject {
   }
 
   // Freed huge blocks give their mappings back, and what was written of
-  // them; a block from the heap gives nothing back, and no limit is still none.
-  void freedArraysCountAsHeadroom() {
+  // them; a block from the heap gives nothing back.
+  void freedArraysAreReleased() {
     PrismState s;
     s.RunStarts.resize(1000);     // 4000 bytes from the heap
     s.Vertices.reserve(200000);   // 2 400 000 bytes: two huge pages
     s.Vertices.resize(100000);    // 1 200 000 bytes of them written
     s.Normals.reserve(100000);    // 2 400 000 bytes, none written
-    const quint64 mapped = 2 * (2 * kHugePage + kGuard);
-    const MemoryHeadroom now{.physical = 1000, .available = 2000, .controlGroup = kNoLimit, .addressSpace = 3000,
-                             .data = kNoLimit - 10};
-    const MemoryHeadroom freed = WithArraysFreed(now, s);
-    QCOMPARE(freed.physical, quint64{1000});
-    QCOMPARE(freed.available, quint64{2000 + 1200000});
-    QCOMPARE(freed.controlGroup, quint64{kNoLimit});
-    QCOMPARE(freed.addressSpace, 3000 + mapped);
-    QCOMPARE(freed.data, quint64{kNoLimit - 1});
+    const MemoryReleased released = ArraysReleased(s);
+    QCOMPARE(released.mapped, quint64{2 * (2 * kHugePage + kGuard)});
+    QCOMPARE(released.written, quint64{1200000});
   }
 };
 

@@ -108,6 +108,51 @@ class MemoryLimitsTest : public QObject {
     QCOMPARE(headroom.Smallest(), smallest);
   }
 
+  // What the process will give back is taken off each use before the use is
+  // taken off its limit, so a use over a limit lowered since is not lost:
+  // the address space (VmSize 200 MiB) and data (VmData 100 MiB) by the
+  // mappings released, the control group (2000 used of 1000) and the memory
+  // available (8 GiB) by what was written of them.
+  void releasedIsTakenOffTheUse_data() {
+    QTest::addColumn<quint64>("asLimit");
+    QTest::addColumn<quint64>("dataLimit");
+    QTest::addColumn<quint64>("mapped");
+    QTest::addColumn<quint64>("written");
+    QTest::addColumn<quint64>("addressSpace");
+    QTest::addColumn<quint64>("data");
+    QTest::addColumn<quint64>("controlGroup");
+    QTest::addColumn<quint64>("available");
+    const quint64 mib = quint64{1} << 20;
+    QTest::newRow("nothing released") << 300 * mib << kNone << quint64{0} << quint64{0} << 100 * mib << kNone
+                                      << quint64{0} << 8 * kGiB;
+    QTest::newRow("the address space over its limit")
+        << 100 * mib << kNone << 150 * mib << quint64{1500} << 50 * mib << kNone << quint64{500} << 8 * kGiB + 1500;
+    QTest::newRow("data, more released than used")
+        << kNone << 50 * mib << 300 * mib << quint64{3000} << kNone << 50 * mib << quint64{1000} << 8 * kGiB + 3000;
+  }
+  void releasedIsTakenOffTheUse() {
+    QFETCH(quint64, asLimit);
+    QFETCH(quint64, dataLimit);
+    QFETCH(quint64, mapped);
+    QFETCH(quint64, written);
+    QTemporaryDir root;
+    QVERIFY(Write(root.path(), {{"proc/meminfo", kMeminfo},
+                                {"proc/self/status", kStatus},
+                                {"proc/self/cgroup", "0::/\n"},
+                                {"sys/fs/cgroup/memory.max", "1000\n"},
+                                {"sys/fs/cgroup/memory.current", "2000\n"}}));
+    const MemoryHeadroom headroom =
+        ReadMemoryHeadroom(root.path().toStdString(), {asLimit, dataLimit}, {mapped, written});
+    QFETCH(quint64, addressSpace);
+    QFETCH(quint64, data);
+    QFETCH(quint64, controlGroup);
+    QFETCH(quint64, available);
+    QCOMPARE(quint64{headroom.addressSpace}, addressSpace);
+    QCOMPARE(quint64{headroom.data}, data);
+    QCOMPARE(quint64{headroom.controlGroup}, controlGroup);
+    QCOMPARE(quint64{headroom.available}, available);
+  }
+
   void machineFieldsAreBytes() {
     QTemporaryDir root;
     QVERIFY(Write(root.path(), {{"proc/meminfo", kMeminfo}}));

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 
 #include <limits>
@@ -145,6 +146,10 @@ void TForm1::CreateMenu() {
   Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
   Oprograme1 = Pomoc1->addAction(QStringLiteral("O programe"));
   Oprograme1->setObjectName(QStringLiteral("Oprograme1"));
+  // F10 opens the first menu from anywhere in the window, as on GNOME and
+  // KDE; Shift+F10, a key of its own, stays the drawing area's menu key.
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, bar,
+          [bar, this] { bar->setActiveAction(Subor1->menuAction()); });
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

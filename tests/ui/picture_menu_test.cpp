@@ -321,8 +321,8 @@ class PictureMenuTest : public QObject {
     QTest::newRow("no ending: refused") << "@/prism" << "" << false << "" << messages::kNotPngOrSvg;
     QTest::newRow("a folder's name") << "@/prism.png" << "folder" << false << "" << "*";
     QTest::newRow("a device") << "@/full.png" << "device" << false << "" << "not a regular file";
-    QTest::newRow("PNG cut short: the older file stays") << "@/prism.png" << "file" << true << "" << "File too large";
-    QTest::newRow("SVG cut short: the older file stays") << "@/prism.svg" << "file" << true << "" << "File too large";
+    QTest::newRow("PNG cut short: the older file stays") << "@/prism.png" << "file" << true << "" << SystemReason(EFBIG);
+    QTest::newRow("SVG cut short: the older file stays") << "@/prism.svg" << "file" << true << "" << SystemReason(EFBIG);
     QTest::newRow("a folder without write permission") << "@/locked/prism.svg" << "readonly" << false << ""
                                                        << "*";
   }

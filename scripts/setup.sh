@@ -11,6 +11,9 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libbenchmark-dev
   libfontconfig-dev      # fontconfig readied on a thread at start
   qt6-svg-dev            # make_icon renders the SVG icon at build time
+  qt6-tools-dev qt6-l10n-tools  # qt_add_translations: lupdate, lrelease
+  qt6-translations-l10n  # Qt's own Slovak (qtbase_sk.qm) for its dialogs and menus
+  locales                # the tests run the windows under sk_SK.UTF-8 and en_US.UTF-8
   fonts-wine             # a Tahoma-compatible face for the windows
   clang libclang-rt-dev  # the fuzz targets
   llvm                   # llvm-symbolizer: fuzz reports with file and line
@@ -34,10 +37,16 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The two languages the windows speak, as locales the C library knows.
+for locale in sk_SK en_US; do
+  locale -a | grep -qx "$locale.utf8" || $sudo localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+done

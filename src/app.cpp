@@ -4,9 +4,6 @@
 
 #include <malloc.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "application.h"
 #include "command_line.h"
 #include "Unit4.h"
@@ -20,12 +17,6 @@ int main(int argc, char** argv) {
   // window. The frames' large arrays do not come from the heap.
   mallopt(M_ARENA_MAX, 1);
   if (const auto status = HandleCommandLine(argc, argv)) return *status;
-  // Without a display Qt would abort with a long message; say what to do instead.
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
-      std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    std::fputs("tolmek: no display found; start it on a desktop, or under Xvfb: xvfb-run -a tolmek\n", stderr);
-    return 1;
-  }
   // The desktop entry's name: a Wayland compositor ties the window to it.
   QGuiApplication::setDesktopFileName(QStringLiteral(TOLMEK_APP_ID));
   tolmek::toolkit::Application app(argc, argv, QStringLiteral("Tolmek"));

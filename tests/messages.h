@@ -22,4 +22,44 @@ inline constexpr const char* kCopyPicture = "Kopirovat obrazok";
 inline constexpr const char* kSavePicture = "Ulozit obrazok...";
 inline constexpr const char* kReplaceFile = "Subor %1 uz existuje. Nahradit ho?";
 
+// The main window's captions, each with the field or control beside it.
+inline constexpr const char* kLabel1 = "Zadaj  uhol otacania";  // two blanks
+inline constexpr const char* kLabel6 = "Rychlost rotovania";
+inline constexpr const char* kLabel7 = "Paleta farieb";
+inline constexpr const char* kLabel2 = "Polomer";
+inline constexpr const char* kLabel3 = "Pocet stran";
+inline constexpr const char* kLabel9 = "Vyska tolmeka";
+inline constexpr const char* kLabel4 = "Farba vyplne";
+inline constexpr const char* kLabel5 = "Hrubka ciary";
+// Its buttons, menus, and what a screen reader names the drawing area and
+// the memo, and says of the palette's cell (%1 its colour, %2 its row, %3 its column).
+inline constexpr const char* kButton1 = "Spracuj udaje";
+inline constexpr const char* kButton2 = "Rotuj horizontalne";
+inline constexpr const char* kButton4 = "Rotuj vertikalne";
+inline constexpr const char* kButton3 = "Ukonci rotaciu";
+inline constexpr const char* kFileMenu = "Subor";
+inline constexpr const char* kQuit = "Koniec";
+inline constexpr const char* kHelpMenu = "Pomoc";
+inline constexpr const char* kAbout = "O programe";
+inline constexpr const char* kDrawingArea = "Kresliaca plocha";
+inline constexpr const char* kNotes = "Poznamky";
+inline constexpr const char* kPaletteCell = "Farba #%1 (riadok %2, stlpec %3)";
+// The About window's title and the captions that are not names.
+inline constexpr const char* kAboutTitle = "O programe...";
+inline constexpr const char* kAuthorCaption = "Autor programu:";
+inline constexpr const char* kVersion = "Verzia 1.0";
+// The save dialog: its title, labels, buttons and file types.
+inline constexpr const char* kSaveDialogTitle = "Ulozit obrazok";
+inline constexpr const char* kLookIn = "Priecinok:";
+inline constexpr const char* kFileName = "Nazov suboru:";
+inline constexpr const char* kFileType = "Typ suboru:";
+inline constexpr const char* kSave = "Ulozit";
+inline constexpr const char* kCancel = "Zrusit";
+inline constexpr const char* kPngFiles = "Obrazok PNG (*.png)";
+inline constexpr const char* kSvgFiles = "Obrazok SVG (*.svg)";
+// The question's buttons, and the length a shortened box text ends with (%1).
+inline constexpr const char* kYes = "Ano";
+inline constexpr const char* kNo = "Nie";
+inline constexpr const char* kCharacters = "(%1 znakov)";
+
 }  // namespace messages

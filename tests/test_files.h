@@ -14,6 +14,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 // What the file holds, or a text no file of the tests holds when it cannot be read.
 inline QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -26,6 +29,10 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
   QVERIFY(file.open(QIODevice::WriteOnly));
   QCOMPARE(file.write(bytes), bytes.size());
 }
+
+// The system's words for an error number in the test's locale ("File too
+// large" in C's), as a write that failed says why.
+inline QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The names in a folder, hidden ones, links, devices and pipes too, in order.
 inline QStringList Entries(const QString& folder) {

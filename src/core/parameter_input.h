@@ -20,6 +20,10 @@ struct ParameterTexts {
 // Where each correction's message goes: the window shows it in a box.
 using CorrectionSink = std::function<void(const std::string& message)>;
 
+// The context the messages are marked for translation under: the window
+// looks each one up there by its text.
+inline constexpr const char* kCorrectionsContext = "tolmek::ReadParameters";
+
 // Reads the fields in the order angle step, tick interval, radius, side count,
 // height. Each value is converted and stored; an out-of-range value is then
 // replaced by its bound and showMessage is called with its message before the

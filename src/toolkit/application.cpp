@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "deferred_icon_style.h"
+#include "language.h"
 #include "message_boxes.h"
 #include "program_icon.h"
 
@@ -10,6 +11,7 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
   // Only the name: a display name would make Qt append " — Tolmek" to every
   // window title the window manager shows, the About window's included.
   setApplicationName(title);
+  SpeakTheUsersLanguage(*this);  // before any window takes its texts
   setWindowIcon(ProgramIcon());  // every window of the program carries it
   setStyle(new DeferredIconStyle);
   Join();

@@ -1,6 +1,7 @@
 #pragma once
-// The application object: Qt's, with the program's title and a last net that
-// shows an escaped error in the default error box instead of ending the program.
+// The application object: Qt's, speaking the user's language, with the
+// program's title and a last net that shows an escaped error in the default
+// error box instead of ending the program.
 
 #include <QApplication>
 

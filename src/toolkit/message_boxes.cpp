@@ -26,8 +26,8 @@ QString Shortened(const QString& text) {
   qsizetype start = kShownStart, end = text.size() - kShownEnd;
   if (text[start].isLowSurrogate()) --start;  // never half a character
   if (text[end].isLowSurrogate()) ++end;
-  return text.left(start) + QStringLiteral(" ... ") + text.mid(end) +
-         QStringLiteral(" (%1 znakov)").arg(text.toUcs4().size());
+  return text.left(start) + QStringLiteral(" ... ") + text.mid(end) + QLatin1Char(' ') +
+         QCoreApplication::translate("tolmek::toolkit::MessageBoxes", "(%1 znakov)").arg(text.toUcs4().size());
 }
 
 // A zero-width space after every 40 characters of a run without blanks, so
@@ -93,8 +93,8 @@ bool AskYesNo(const QString& question) {
   ScreenBox box(QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+  box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("tolmek::toolkit::MessageBoxes", "Ano"));
+  box.button(QMessageBox::No)->setText(QCoreApplication::translate("tolmek::toolkit::MessageBoxes", "Nie"));
   return box.Run() == QMessageBox::Yes;
 }
 

@@ -19,13 +19,13 @@ const QRect kOuterGeometry(0, 0, 519, 299);
 
 TForm4::TForm4(QWidget* parent)
     : QWidget(parent, Qt::Dialog),
-      Label1(new Label(this, "Label1", QStringLiteral("Autor programu:"), {48, 40})),
+      Label1(new Label(this, "Label1", tr("Autor programu:"), {48, 40})),
       Label2(new Label(this, "Label2", QStringLiteral("Ivo Tolmek"), {48, 72})),
       Label3(new Label(this, "Label3", QStringLiteral("3A"), {48, 120})),
-      Label4(new Label(this, "Label4", QStringLiteral("Verzia 1.0"), {48, 160})),
+      Label4(new Label(this, "Label4", tr("Verzia 1.0"), {48, 160})),
       Image1(new tolmek::JpegPictureView(tolmek::AboutPictureJpeg(), this)) {
   setObjectName(QStringLiteral("Form4"));
-  setWindowTitle(QStringLiteral("O programe..."));
+  setWindowTitle(tr("O programe..."));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   setPalette(palette);

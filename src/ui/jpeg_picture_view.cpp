@@ -43,7 +43,7 @@ void JpegPictureView::paintEvent(QPaintEvent*) {
   }
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Obrazok sa nepodarilo nacitat"));
+                   tr("Obrazok sa nepodarilo nacitat"));
 }
 
 }  // namespace tolmek

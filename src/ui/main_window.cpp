@@ -96,7 +96,7 @@ void TForm1::Button1Click() {
                                      Edit5->text().toStdString()};
   tolmek::ReadParameters(texts, inputs_, [this](const std::string& message) {
     const QScopedValueRollback<bool> open(boxOpen_, true);
-    tolmek::toolkit::ShowMessage(QString::fromStdString(message));
+    tolmek::toolkit::ShowMessage(QCoreApplication::translate(tolmek::kCorrectionsContext, message.c_str()));
   });
   Button2->setEnabled(true);
   Button4->setEnabled(true);

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 
 #include <limits>
@@ -33,8 +34,8 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
   return control;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const char* text) {
-  return new tolmek::toolkit::Label(parent, name, QLatin1String(text), {left, top});
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
+  return new tolmek::toolkit::Label(parent, name, text, {left, top});
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const std::string& text) {
@@ -49,8 +50,8 @@ PictureBox* MakePicture(QWidget* parent, const char* name, int left, int top, in
   return picture;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int top, const char* text) {
-  return tolmek::toolkit::MakeButton(parent, name, QLatin1String(text), {144, top, 100, 30});
+QPushButton* MakeButton(QWidget* parent, const char* name, int top, const QString& text) {
+  return tolmek::toolkit::MakeButton(parent, name, text, {144, top, 100, 30});
 }
 
 // A screen reader names a field by the label beside it. The buddy ties them
@@ -70,25 +71,25 @@ void TForm1::CreateControls() {
 
   const tolmek::ParameterTexts start;  // the fields' first texts
 
-  Label1 = MakeLabel(client, "Label1", 48, 16, "Zadaj  uhol otacania");
+  Label1 = MakeLabel(client, "Label1", 48, 16, tr("Zadaj  uhol otacania"));
   Edit1 = MakeEdit(client, "Edit1", 152, 8, start.angleStep);
-  Label6 = MakeLabel(client, "Label6", 56, 48, "Rychlost rotovania");
+  Label6 = MakeLabel(client, "Label6", 56, 48, tr("Rychlost rotovania"));
   Edit4 = MakeEdit(client, "Edit4", 152, 40, start.tickInterval);
-  Label7 = MakeLabel(client, "Label7", 8, 72, "Paleta farieb");
-  Label2 = MakeLabel(client, "Label2", 104, 80, "Polomer");
+  Label7 = MakeLabel(client, "Label7", 8, 72, tr("Paleta farieb"));
+  Label2 = MakeLabel(client, "Label2", 104, 80, tr("Polomer"));
   Edit2 = MakeEdit(client, "Edit2", 152, 72, start.radius);
   Image2 = new tolmek::PaletteBox(client, {24, 96});
   Image2->setObjectName(QStringLiteral("Image2"));
-  Label3 = MakeLabel(client, "Label3", 88, 112, "Pocet stran");
+  Label3 = MakeLabel(client, "Label3", 88, 112, tr("Pocet stran"));
   Edit3 = MakeEdit(client, "Edit3", 152, 104, start.sideCount);
-  Label9 = MakeLabel(client, "Label9", 80, 144, "Vyska tolmeka");
+  Label9 = MakeLabel(client, "Label9", 80, 144, tr("Vyska tolmeka"));
   Edit5 = MakeEdit(client, "Edit5", 152, 136, start.height);
-  Button1 = MakeButton(client, "Button1", 185, "Spracuj udaje");
-  Button2 = MakeButton(client, "Button2", 224, "Rotuj horizontalne");
-  Button4 = MakeButton(client, "Button4", 264, "Rotuj vertikalne");
-  Button3 = MakeButton(client, "Button3", 304, "Ukonci rotaciu");
-  Label4 = MakeLabel(client, "Label4", 8, 344, "Farba vyplne");
-  Label5 = MakeLabel(client, "Label5", 88, 344, "Hrubka ciary");
+  Button1 = MakeButton(client, "Button1", 185, tr("Spracuj udaje"));
+  Button2 = MakeButton(client, "Button2", 224, tr("Rotuj horizontalne"));
+  Button4 = MakeButton(client, "Button4", 264, tr("Rotuj vertikalne"));
+  Button3 = MakeButton(client, "Button3", 304, tr("Ukonci rotaciu"));
+  Label4 = MakeLabel(client, "Label4", 8, 344, tr("Farba vyplne"));
+  Label5 = MakeLabel(client, "Label5", 88, 344, tr("Hrubka ciary"));
   Image3 = MakePicture(client, "Image3", 16, 368, 41, 41);
 
   TrackBar1 = Place(new QSlider(Qt::Horizontal, client), "TrackBar1", 72, 368, 89, 33);
@@ -116,8 +117,8 @@ void TForm1::CreateControls() {
   Tie(Label4, Image3);
   Tie(Label5, TrackBar1);
   // The two without a label of their own.
-  Image1->setAccessibleName(QStringLiteral("Kresliaca plocha"));
-  Memo1->setAccessibleName(QStringLiteral("Poznamky"));
+  Image1->setAccessibleName(tr("Kresliaca plocha"));
+  Memo1->setAccessibleName(tr("Poznamky"));
 
   Timer1 = new tolmek::toolkit::Timer(this, runtime_.ticks(QStringLiteral("Timer1")));
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -137,19 +138,23 @@ void TForm1::CreateControls() {
 void TForm1::CreateMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  Subor1 = bar->addMenu(QStringLiteral("Subor"));
+  Subor1 = bar->addMenu(tr("Subor"));
   Subor1->setObjectName(QStringLiteral("Subor1"));
-  Koniec1 = Subor1->addAction(QStringLiteral("Koniec"));
+  Koniec1 = Subor1->addAction(tr("Koniec"));
   Koniec1->setObjectName(QStringLiteral("Koniec1"));
-  Pomoc1 = bar->addMenu(QStringLiteral("Pomoc"));
+  Pomoc1 = bar->addMenu(tr("Pomoc"));
   Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-  Oprograme1 = Pomoc1->addAction(QStringLiteral("O programe"));
+  Oprograme1 = Pomoc1->addAction(tr("O programe"));
   Oprograme1->setObjectName(QStringLiteral("Oprograme1"));
+  // F10 opens the first menu from anywhere in the window, as on GNOME and
+  // KDE; Shift+F10, a key of its own, stays the drawing area's menu key.
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, bar,
+          [bar, this] { bar->setActiveAction(Subor1->menuAction()); });
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Kopirovatobrazok1 = PopupMenu1->addAction(QStringLiteral("Kopirovat obrazok"));
+  Kopirovatobrazok1 = PopupMenu1->addAction(tr("Kopirovat obrazok"));
   Kopirovatobrazok1->setObjectName(QStringLiteral("Kopirovatobrazok1"));
-  Ulozitobrazok1 = PopupMenu1->addAction(QStringLiteral("Ulozit obrazok..."));
+  Ulozitobrazok1 = PopupMenu1->addAction(tr("Ulozit obrazok..."));
   Ulozitobrazok1->setObjectName(QStringLiteral("Ulozitobrazok1"));
 }

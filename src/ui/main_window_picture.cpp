@@ -22,8 +22,9 @@
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("Obrazok PNG (*.png)");
-const QString kSvgFilter = QStringLiteral("Obrazok SVG (*.svg)");
+// The save dialog's file types, in the user's language.
+QString PngFilter() { return TForm1::tr("Obrazok PNG (*.png)"); }
+QString SvgFilter() { return TForm1::tr("Obrazok SVG (*.svg)"); }
 
 // A name typed without an ending takes the chosen type's, unless a device or
 // a pipe has that name: the write refuses it then and says why, where a new
@@ -31,7 +32,7 @@ const QString kSvgFilter = QStringLiteral("Obrazok SVG (*.svg)");
 QString WithEnding(const QString& typed, const QString& filter) {
   const QFileInfo target(typed);
   if (target.fileName().contains(QLatin1Char('.')) || (target.exists() && !target.isFile())) return typed;
-  return typed + (filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png"));
+  return typed + (filter == SvgFilter() ? QStringLiteral(".svg") : QStringLiteral(".png"));
 }
 
 }  // namespace
@@ -81,13 +82,13 @@ void TForm1::SavePicture(const ShownPicture& picture, const QString& path) {
   } else {
     // A device or a pipe named without an ending is refused as a write to it would be.
     error = tolmek::toolkit::Unwritable(path);
-    if (error.isEmpty()) error = QStringLiteral("obrazok sa uklada len ako .png alebo .svg");
+    if (error.isEmpty()) error = tr("obrazok sa uklada len ako .png alebo .svg");
   }
   if (!error.isEmpty()) ReportSaveFailure(path, error.toStdString());
 }
 
 void TForm1::ReportSaveFailure(const QString& path, const std::string& why) {
-  ReportFailure(QStringLiteral("Obrazok sa nepodarilo ulozit do suboru %1: %2")
+  ReportFailure(tr("Obrazok sa nepodarilo ulozit do suboru %1: %2")
                     .arg(QDir::toNativeSeparators(path), QString::fromStdString(why))
                     .toStdString(),
                 tolmek::FrameOrigin::Save);
@@ -95,23 +96,23 @@ void TForm1::ReportSaveFailure(const QString& path, const std::string& why) {
 
 QString TForm1::AskPictureFile() {
   if (pictureFolder_.isEmpty()) pictureFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  QFileDialog dialog(this, QStringLiteral("Ulozit obrazok"), pictureFolder_, kPngFilter + QStringLiteral(";;") + kSvgFilter);
+  QFileDialog dialog(this, tr("Ulozit obrazok"), pictureFolder_, PngFilter() + QStringLiteral(";;") + SvgFilter());
   dialog.setObjectName(QStringLiteral("SaveDialog1"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The question whether to replace a file is asked below, in the program's words.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Priecinok:"));
-  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nazov suboru:"));
-  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Typ suboru:"));
-  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Ulozit"));
-  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Zrusit"));
+  dialog.setLabelText(QFileDialog::LookIn, tr("Priecinok:"));
+  dialog.setLabelText(QFileDialog::FileName, tr("Nazov suboru:"));
+  dialog.setLabelText(QFileDialog::FileType, tr("Typ suboru:"));
+  dialog.setLabelText(QFileDialog::Accept, tr("Ulozit"));
+  dialog.setLabelText(QFileDialog::Reject, tr("Zrusit"));
   dialog.selectFile(QStringLiteral("tolmek.png"));
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString path = WithEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
     const QFileInfo target(path);
     pictureFolder_ = target.absolutePath();
     if (!target.exists() || !target.isFile() ||
-        tolmek::toolkit::AskYesNo(QStringLiteral("Subor %1 uz existuje. Nahradit ho?").arg(QDir::toNativeSeparators(path))))
+        tolmek::toolkit::AskYesNo(tr("Subor %1 uz existuje. Nahradit ho?").arg(QDir::toNativeSeparators(path))))
       return path;
   }
   return {};

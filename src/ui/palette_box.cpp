@@ -51,7 +51,7 @@ void PaletteBox::Describe() {
   const unsigned rgb = (unsigned{RedOf(colour)} << 16) | (unsigned{GreenOf(colour)} << 8) | BlueOf(colour);
   const QString hex = QString::number(rgb, 16).rightJustified(6, QLatin1Char('0')).toUpper();
   setAccessibleDescription(
-      QStringLiteral("Farba #%1 (riadok %2, stlpec %3)").arg(hex).arg(row_ + 1).arg(column_ + 1));
+      tr("Farba #%1 (riadok %2, stlpec %3)").arg(hex).arg(row_ + 1).arg(column_ + 1));
 }
 
 void PaletteBox::paintEvent(QPaintEvent* event) {

@@ -163,16 +163,16 @@ class FileOutputTest : public QObject {
       QTest::addRow("%s: a new file", saver) << saver << "" << "" << "";
       QTest::addRow("%s: over a file", saver) << saver << "file" << "" << "";
       QTest::addRow("%s: cut short by the file size limit", saver)
-          << saver << "file" << "file size" << "File too large";
+          << saver << "file" << "file size" << SystemReason(EFBIG);
       QTest::addRow("%s: a full disk, over a file", saver)
-          << saver << "file" << "small disk" << "No space left on device";
-      QTest::addRow("%s: a full disk, a new file", saver) << saver << "" << "small disk" << "No space left on device";
+          << saver << "file" << "small disk" << SystemReason(ENOSPC);
+      QTest::addRow("%s: a full disk, a new file", saver) << saver << "" << "small disk" << SystemReason(ENOSPC);
       QTest::addRow("%s: a pipe", saver) << saver << "pipe" << "" << "not a regular file";
     }
     QTest::newRow("a link to a file: the file is replaced") << "svg" << "link to a file" << "" << "";
     QTest::newRow("a link to nowhere: the file is made") << "png" << "link to nowhere" << "" << "";
-    QTest::newRow("a link to a file, cut short") << "bytes" << "link to a file" << "file size" << "File too large";
-    QTest::newRow("a folder") << "png" << "folder" << "" << "Is a directory";
+    QTest::newRow("a link to a file, cut short") << "bytes" << "link to a file" << "file size" << SystemReason(EFBIG);
+    QTest::newRow("a folder") << "png" << "folder" << "" << SystemReason(EISDIR);
     QTest::newRow("a full device") << "svg" << "full device" << "" << "not a regular file";
     QTest::newRow("a null device") << "png" << "null device" << "" << "not a regular file";
     QTest::newRow("a link to a device") << "bytes" << "link to a device" << "" << "not a regular file";

@@ -16,6 +16,7 @@
 #include "hang_guard.h"
 #include "main_window.h"
 #include "modal_box_closer.h"
+#include "program_windows.h"
 #include "program_test_main.h"
 
 namespace {
@@ -68,14 +69,6 @@ std::map<int, QImage> WindowIcons(const QWidget& window) {
   }
   return icons;
 }
-
-// The program's two windows as it makes them: the About window owned by the
-// main window.
-struct ProgramWindows {
-  TForm1 form1;
-  TForm4* form4 = new TForm4(&form1);
-  ProgramWindows() { form1.SetAboutWindow(form4); }
-};
 
 }  // namespace
 

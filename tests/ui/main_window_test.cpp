@@ -2,6 +2,8 @@
 // "Spracuj udaje", reading the boxes and the drawing area's pixels.
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -144,6 +146,46 @@ class MainWindowTest : public QObject {
     QSignalSpy clicks(pressed, &QPushButton::clicked);
     QTest::keyClick(pressed, Qt::Key(key), modifiers);
     QCOMPARE(clicks.size(), 1);
+  }
+
+  // F10 opens the first menu, "Subor", wherever the keyboard is, and the
+  // arrows go on along the menu bar as after Alt; Shift+F10 in the drawing
+  // area still opens the picture's menu there, and only that.
+  void f10OpensTheFirstMenu_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("menu");  // the one open after the key
+    for (const char* control : {"Edit1", "Edit5", "Button1", "Memo1", "TrackBar1", "Image2", "Image1"})
+      QTest::addRow("F10 in %s", control) << control << Qt::KeyboardModifiers() << "Subor1";
+    QTest::newRow("Shift+F10 in the drawing area")
+        << "Image1" << Qt::KeyboardModifiers(Qt::ShiftModifier) << "PopupMenu1";
+  }
+  void f10OpensTheFirstMenu() {
+    QFETCH(QString, control);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, menu);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* focused = form.findChild<QWidget*>(control);
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    QTest::keyClick(focused, Qt::Key_F10, modifiers);
+    auto* opened = form.findChild<QMenu*>(menu);
+    QTRY_VERIFY(opened->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), opened);
+    for (QMenu* other : {form.Subor1, form.Pomoc1, form.PopupMenu1})
+      if (other != opened) QVERIFY(!other->isVisible());
+    if (opened == form.Subor1) {
+      QCOMPARE(form.menuBar()->activeAction(), form.Subor1->menuAction());
+      QTest::keyClick(opened, Qt::Key_Right);
+      QTRY_VERIFY(form.Pomoc1->isVisible());
+      QVERIFY(!form.Subor1->isVisible());
+      opened = form.Pomoc1;
+    }
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QTRY_VERIFY(!opened->isVisible());
   }
 
   void enterInAnEditDoesNothing() {

@@ -201,22 +201,24 @@ class PictureMenuTest : public QObject {
   // has the keyboard, by the Menu key or Shift+F10, whether the X server
   // makes the context menu event itself or the key comes as a key; from the
   // keyboard the arrows and Return then choose an item. A right press on the
-  // palette still picks a colour; the keys elsewhere open no picture menu.
+  // palette still picks a colour; the keys elsewhere open no picture menu,
+  // and F10 alone, in the area as anywhere, opens the window's first menu.
   void menuOpens_data() {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("right click on the area") << "xdotool click 3" << true;
-    QTest::newRow("Menu key in the area") << "xdotool key Menu" << true;
-    QTest::newRow("Shift+F10 in the area") << "xdotool key shift+F10" << true;
-    QTest::newRow("Menu key sent to the area") << "send Menu" << true;
-    QTest::newRow("Shift+F10 sent to the area") << "send shift+F10" << true;
-    QTest::newRow("F10 alone in the area") << "send F10" << false;
-    QTest::newRow("right click on the palette picks a colour") << "xdotool click 3 palette" << false;
-    QTest::newRow("Shift+F10 in Edit1") << "xdotool key shift+F10 Edit1" << false;
+    QTest::addColumn<QString>("menu");  // the one that opens; empty: none
+    QTest::newRow("right click on the area") << "xdotool click 3" << "PopupMenu1";
+    QTest::newRow("Menu key in the area") << "xdotool key Menu" << "PopupMenu1";
+    QTest::newRow("Shift+F10 in the area") << "xdotool key shift+F10" << "PopupMenu1";
+    QTest::newRow("Menu key sent to the area") << "send Menu" << "PopupMenu1";
+    QTest::newRow("Shift+F10 sent to the area") << "send shift+F10" << "PopupMenu1";
+    QTest::newRow("F10 alone in the area: Subor") << "xdotool key F10" << "Subor1";
+    QTest::newRow("F10 alone sent to the area: Subor") << "send F10" << "Subor1";
+    QTest::newRow("right click on the palette picks a colour") << "xdotool click 3 palette" << "";
+    QTest::newRow("Shift+F10 in Edit1") << "xdotool key shift+F10 Edit1" << "";
   }
   void menuOpens() {
     QFETCH(QString, how);
-    QFETCH(bool, opens);
+    QFETCH(QString, menu);
     DrivenForm d;
     TForm1& form = d.form;
     Draw(d, {});
@@ -243,7 +245,15 @@ class PictureMenuTest : public QObject {
       QVERIFY(XdoTool({"mousemove", "--window", QString::number(form.winId()), QString::number(at.x()),
                        QString::number(at.y()), "click", "3"}));
     }
-    if (!opens) {
+    if (menu == QLatin1String("Subor1")) {
+      QTRY_VERIFY(form.Subor1->isVisible());
+      QVERIFY(!form.PopupMenu1->isVisible());
+      QVERIFY(!keys.Reached(form.Image1, Qt::Key_F10));  // the window's, not the area's
+      QVERIFY(XdoTool({"key", "Escape"}));
+      QTRY_VERIFY(!form.Subor1->isVisible());
+      return;
+    }
+    if (menu.isEmpty()) {
       // What did happen, handled whole before the menu would have been asked
       // for: the press picked a colour, or the key reached its control.
       if (how.endsWith(QLatin1String("palette"))) {
@@ -311,8 +321,8 @@ class PictureMenuTest : public QObject {
     QTest::newRow("no ending: refused") << "@/prism" << "" << false << "" << messages::kNotPngOrSvg;
     QTest::newRow("a folder's name") << "@/prism.png" << "folder" << false << "" << "*";
     QTest::newRow("a device") << "@/full.png" << "device" << false << "" << "not a regular file";
-    QTest::newRow("PNG cut short: the older file stays") << "@/prism.png" << "file" << true << "" << "File too large";
-    QTest::newRow("SVG cut short: the older file stays") << "@/prism.svg" << "file" << true << "" << "File too large";
+    QTest::newRow("PNG cut short: the older file stays") << "@/prism.png" << "file" << true << "" << SystemReason(EFBIG);
+    QTest::newRow("SVG cut short: the older file stays") << "@/prism.svg" << "file" << true << "" << SystemReason(EFBIG);
     QTest::newRow("a folder without write permission") << "@/locked/prism.svg" << "readonly" << false << ""
                                                        << "*";
   }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -196,6 +197,13 @@ void TForm1::ReportFailure(const std::string& text, FrameOrigin origin) {
   if (origin == FrameOrigin::Tick && lastFailure_ == text) return;
   lastFailure_ = text;
   ShowFailure(QString::fromStdString(text), origin);
+}
+
+void TForm1::ReportSaveFailure(const QString& path, const std::string& why) {
+  ReportFailure(tr("Obrazok sa nepodarilo ulozit do suboru %1: %2")
+                    .arg(QDir::toNativeSeparators(path), QString::fromStdString(why))
+                    .toStdString(),
+                tolmek::FrameOrigin::Save);
 }
 
 void TForm1::ShowFailure(const QString& text, FrameOrigin origin) {

@@ -87,13 +87,6 @@ void TForm1::SavePicture(const ShownPicture& picture, const QString& path) {
   if (!error.isEmpty()) ReportSaveFailure(path, error.toStdString());
 }
 
-void TForm1::ReportSaveFailure(const QString& path, const std::string& why) {
-  ReportFailure(tr("Obrazok sa nepodarilo ulozit do suboru %1: %2")
-                    .arg(QDir::toNativeSeparators(path), QString::fromStdString(why))
-                    .toStdString(),
-                tolmek::FrameOrigin::Save);
-}
-
 QString TForm1::AskPictureFile() {
   if (pictureFolder_.isEmpty()) pictureFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   QFileDialog dialog(this, tr("Ulozit obrazok"), pictureFolder_, PngFilter() + QStringLiteral(";;") + SvgFilter());

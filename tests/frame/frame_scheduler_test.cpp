@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "address_space_limit.h"
+#include "at_progress.h"
 #include "driven_time.h"
 #include "errors.h"
 #include "frame_scheduler.h"
@@ -75,30 +76,6 @@ std::vector<PaintedPolygon> Fresh(const FrameRequest& request) {
   FrameMaker().Make(request, sink);
   return sink.polygons;
 }
-
-// Calls act once, from inside the frame on the runner, when its progress
-// first reaches at; returns the progress last told.
-class AtProgress {
- public:
-  AtProgress(FrameScheduler& frames, double at, std::function<void()> act) {
-    QObject::connect(&frames, &FrameScheduler::progressed, &context_, [this, at, act](double p) {
-      last_ = p;
-      if (p >= at && !acted_) {
-        acted_ = true;
-        actedAt_ = p;
-        act();
-      }
-    });
-  }
-  double Last() const { return last_; }
-  double ActedAt() const { return actedAt_; }
-  bool Acted() const { return acted_; }
-
- private:
-  QObject context_;
-  double last_ = -1, actedAt_ = -1;
-  bool acted_ = false;
-};
 
 // The largest side count a maker that never drew accepts now.
 std::int32_t LargestAcceptedFromRest() {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "at_progress.h"
 #include "canvas.h"
 #include "drawing_area.h"
 #include "driven_form.h"
@@ -66,17 +67,6 @@ void StartRotationWithManySides(DrivenForm& d) {
   d.form.Button1->click();
   QVERIFY(d.form.Frames().Busy());
   QVERIFY(d.Runner().Holding());
-}
-
-// Calls act once, from inside the frame being made, when its progress first
-// reaches at.
-void AtProgress(const TForm1& form, double at, QObject* context, std::function<void()> act) {
-  auto acted = std::make_shared<bool>(false);
-  QObject::connect(&form.Frames(), &FrameScheduler::progressed, context, [at, act, acted](double p) {
-    if (p < at || *acted) return;
-    *acted = true;
-    act();
-  });
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -168,8 +158,7 @@ class LongFrameTest : public QObject {
     d.Ticks("Timer1").Fire();
     QVERIFY(form.Frames().Busy());
     QCOMPARE(form.Inputs().ElevationTick, angles.ElevationTick + 1);
-    QObject context;
-    AtProgress(form, 0.5, &context, [&] {
+    const AtProgress half(form.Frames(), 0.5, [&] {
       form.Button3->click();
       emit form.Timer1->tick();  // already on its way when the timer stopped
     });
@@ -195,8 +184,7 @@ class LongFrameTest : public QObject {
     TForm1& form = d.form;
     Type(form, {"1", "10", kLargeRadius, kManySides, "150"});
     form.Button1->click();
-    QObject context;
-    AtProgress(form, 0.3, &context, [&] {
+    const AtProgress part(form.Frames(), 0.3, [&] {
       Type(form, {"1", "10", "120", "6", "300"});
       form.Button1->click();
     });
@@ -282,18 +270,10 @@ class LongFrameTest : public QObject {
     form.Button1->click();
     QVERIFY(form.Frames().Busy());
     const std::vector<std::uint32_t> before = Pixels(form);
-    double closedAt = -1, last = -1;
-    QObject context;
-    connect(&form.Frames(), &FrameScheduler::progressed, &context, [&](double p) {
-      last = p;
-      if (p > 0 && closedAt < 0) {
-        closedAt = p;
-        form.close();
-      }
-    });
+    const AtProgress closing(form.Frames(), 0.01, [&] { form.close(); });
     d.Settle();
-    QVERIFY(closedAt > 0);
-    QCOMPARE(last, closedAt);  // not a step further
+    QVERIFY(closing.Acted());
+    QCOMPARE(closing.Last(), closing.ActedAt());  // not a step further
     QVERIFY(!form.Frames().Busy());
     QCOMPARE(Pixels(form), before);
   }

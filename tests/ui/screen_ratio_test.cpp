@@ -1,0 +1,136 @@
+// The window on screens of 1 and 2 device pixels to a pixel (the offscreen
+// platform's two screens of two_screens.json): the drawing area shows the
+// picture tolmek-render --scale draws for the screen it is on, is drawn again
+// when the window goes to the other one, and copying and saving still give
+// the 1x picture unless the screen's pixels are asked for.
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "canvas_image.h"
+#include "driven_form.h"
+#include "form_driver.h"
+#include "main_window.h"
+#include "test_files.h"
+
+using namespace tolmek;
+
+namespace {
+
+const QStringList kFields{"5", "100", "120", "7", "200"};  // Edit1, Edit4, Edit2, Edit3, Edit5
+constexpr int kPen = 3;
+
+// The PNG tolmek-render writes for the fields and pen above, with more arguments.
+QByteArray RenderedPng(const QString& folder, const QStringList& more) {
+  const QString path = folder + "/rendered.png";
+  QProcess render;
+  render.start(QStringLiteral(TOLMEK_RENDER_PATH),
+               QStringList{"--angle-step", kFields[0], "--interval", kFields[1], "--radius", kFields[2], "--sides",
+                           kFields[3], "--height", kFields[4], "--pen", QString::number(kPen), "--png", path} +
+                   more);
+  if (!render.waitForFinished(-1) || render.exitCode() != 0) return {};
+  return ReadAll(path);
+}
+
+QImage Shown(const TForm1& form) { return toolkit::CanvasImage(form.Image1->Bitmap()).copy(); }
+
+QImage Decoded(const QByteArray& png) { return QImage::fromData(png).convertToFormat(QImage::Format_RGB32); }
+
+QScreen* ScreenNamed(const QString& name) {
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->name() == name) return screen;
+  return nullptr;
+}
+
+// Moves the window onto the screen, as a user drags it there; the platform
+// then tells the window of its new screen.
+void MoveTo(TForm1& form, const QString& screen) {
+  form.move(ScreenNamed(screen)->geometry().topLeft());
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class ScreenRatioTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  QByteArray plainPng_, densePng_;  // tolmek-render's, without --scale and with --scale 2
+
+  // A window drawn on the dense screen, its frames made when the test says.
+  void DrawOnDenseScreen(DrivenForm& driven) {
+    TForm1& form = driven.form;
+    form.show();
+    MoveTo(form, "Dense");
+    Type(form, kFields);
+    form.TrackBar1->setValue(kPen);
+    form.Button1->click();
+    driven.Settle();
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(ScreenNamed("Plain") && ScreenNamed("Dense"));
+    QVERIFY(folder_.isValid());
+    plainPng_ = RenderedPng(folder_.path(), {});
+    densePng_ = RenderedPng(folder_.path(), {"--scale", "2"});
+    QVERIFY(!plainPng_.isEmpty() && !densePng_.isEmpty());
+  }
+
+  void denseScreenShowsTheScaledPicture() {
+    DrivenForm driven;
+    DrawOnDenseScreen(driven);
+    QCOMPARE(driven.form.Image1->ScreenRatio(), 2.0);
+    QCOMPARE(Shown(driven.form).size(), QSize(978, 962));
+    QCOMPARE(Shown(driven.form), Decoded(densePng_));
+  }
+
+  // Moved to the plain screen and back, the picture follows: the same frame
+  // drawn again at the new ratio.
+  void pictureFollowsTheScreen() {
+    DrivenForm driven;
+    DrawOnDenseScreen(driven);
+    MoveTo(driven.form, "Plain");
+    driven.Settle();
+    QCOMPARE(Shown(driven.form), Decoded(plainPng_));
+    MoveTo(driven.form, "Dense");
+    driven.Settle();
+    QCOMPARE(Shown(driven.form), Decoded(densePng_));
+  }
+
+  void copyGivesThe1xPicture() {
+    DrivenForm driven;
+    DrawOnDenseScreen(driven);
+    QGuiApplication::clipboard()->clear();
+    driven.form.Kopirovatobrazok1->trigger();
+    driven.Settle();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Decoded(plainPng_));
+  }
+
+  void saveGivesThe1xPictureUnlessTheScreensIsAskedFor_data() {
+    QTest::addColumn<bool>("atScreenRatio");
+    QTest::newRow("by default, 1x") << false;
+    QTest::newRow("the screen's pixels") << true;
+  }
+  void saveGivesThe1xPictureUnlessTheScreensIsAskedFor() {
+    QFETCH(bool, atScreenRatio);
+    DrivenForm driven;
+    DrawOnDenseScreen(driven);
+    const QString path = folder_.path() + "/saved.png";
+    driven.form.SavePicture(path, atScreenRatio);
+    driven.Settle();
+    QCOMPARE(ReadAll(path), atScreenRatio ? densePng_ : plainPng_);
+  }
+};
+
+QTEST_MAIN(ScreenRatioTest)
+#include "screen_ratio_test.moc"

@@ -4,16 +4,24 @@
 // when the window goes to the other one, and copying and saving still give
 // the 1x picture unless the screen's pixels are asked for.
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 #include "canvas_image.h"
 #include "driven_form.h"
@@ -67,10 +75,12 @@ class ScreenRatioTest : public QObject {
   QByteArray plainPng_, densePng_;  // tolmek-render's, without --scale and with --scale 2
 
   // A window drawn on the dense screen, its frames made when the test says.
-  void DrawOnDenseScreen(DrivenForm& driven) {
+  void DrawOnDenseScreen(DrivenForm& driven) { DrawOn(driven, "Dense"); }
+
+  void DrawOn(DrivenForm& driven, const QString& screen) {
     TForm1& form = driven.form;
     form.show();
-    MoveTo(form, "Dense");
+    MoveTo(form, screen);
     Type(form, kFields);
     form.TrackBar1->setValue(kPen);
     form.Button1->click();
@@ -129,6 +139,52 @@ class ScreenRatioTest : public QObject {
     driven.form.SavePicture(path, atScreenRatio);
     driven.Settle();
     QCOMPARE(ReadAll(path), atScreenRatio ? densePng_ : plainPng_);
+  }
+
+  // The save dialog offers the screen's pixels only where they are not the
+  // area's; checked, the PNG is the screen's picture.
+  void saveDialogOffersTheScreensPixels_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("dense");
+    QTest::newRow("dense screen, checked") << "Dense" << true << true << true;
+    QTest::newRow("dense screen, left alone") << "Dense" << false << true << false;
+    QTest::newRow("plain screen: not offered") << "Plain" << false << false << false;
+  }
+  void saveDialogOffersTheScreensPixels() {
+    QFETCH(QString, screen);
+    QFETCH(bool, check);
+    QFETCH(bool, offered);
+    QFETCH(bool, dense);
+    DrivenForm driven;
+    DrawOn(driven, screen);
+    const QString path = folder_.path() + "/dialog.png";
+    QFile::remove(path);
+    std::optional<bool> found;
+    // Looks for the dialog until it is open: the test acts once it is there.
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return;
+      poll.stop();
+      auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("ScreenRatio1"));
+      found = box != nullptr;
+      if (box) {
+        QCOMPARE(box->text(), QStringLiteral("Ulozit v rozliseni obrazovky"));
+        QVERIFY(!box->isChecked());
+        box->setChecked(check);
+      }
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      name->setText(path);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll.start();
+    driven.form.Ulozitobrazok1->trigger();
+    driven.Settle();
+    QCOMPARE(found, std::optional<bool>(offered));
+    QCOMPARE(ReadAll(path), dense ? densePng_ : plainPng_);
   }
 };
 

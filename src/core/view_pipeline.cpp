@@ -80,7 +80,9 @@ void FitToImage(PrismState& s, FrameControl* control) {
   ForEachSlice(control, count, 3 * count, 4 * count, [&](std::size_t begin, std::size_t end) {
     // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
     if (scale == 1) {
-      for (std::size_t i = begin; i < end; ++i) s.Projected[i] = {s.Projected[i].u + area.centreU, s.Projected[i].v + area.centreV};
+      for (std::size_t i = begin; i < end; ++i) {
+        s.Projected[i] = {s.Projected[i].u + area.centreU, s.Projected[i].v + area.centreV};
+      }
       return;
     }
     for (std::size_t i = begin; i < end; ++i) {

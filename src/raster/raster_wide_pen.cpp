@@ -26,7 +26,8 @@ constexpr std::array<StampRows, kMaxWidePen + 1> kStampRows = [] {
       Range columns;
       for (int column = 0; column < w; ++column) {
         const int across = 2 * column - w + 1, down = 2 * row - w + 1;
-        if (across * across + down * down <= w * (w - 1)) columns = Hull(columns, Range{column - w / 2, column - w / 2});
+        if (across * across + down * down > w * (w - 1)) continue;
+        columns = Hull(columns, Range{column - w / 2, column - w / 2});
       }
       table[w][row] = columns;
     }

@@ -146,7 +146,9 @@ QString TForm1::AskPictureFile(bool offerScreenRatio, bool& atScreenRatio) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     screenRatio = new QCheckBox(tr("Ulozit v rozliseni obrazovky"), &dialog);
     screenRatio->setObjectName(QStringLiteral("ScreenRatio1"));
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(screenRatio, grid->rowCount(), 0, 1, -1);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      grid->addWidget(screenRatio, grid->rowCount(), 0, 1, -1);
+    }
   }
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString path = WithEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());

@@ -143,8 +143,10 @@ class TolmekRenderTest : public QObject {
     QTest::newRow("unknown rotation") << QStringList{"--rotation", "diagonal"} << "";
     QTest::newRow("negative frames") << QStringList{"--frames", "-1"} << "";
     QTest::newRow("scale below 1") << QStringList{"--scale", "0.5"} << "--scale needs a number from 1 to 4, not '0.5'";
-    QTest::newRow("scale above 4") << QStringList{"--scale", "4.01"} << "--scale needs a number from 1 to 4, not '4.01'";
-    QTest::newRow("scale not a number") << QStringList{"--scale", "2x"} << "--scale needs a number from 1 to 4, not '2x'";
+    QTest::newRow("scale above 4") << QStringList{"--scale", "4.01"}
+                                   << "--scale needs a number from 1 to 4, not '4.01'";
+    QTest::newRow("scale not a number") << QStringList{"--scale", "2x"}
+                                        << "--scale needs a number from 1 to 4, not '2x'";
     QTest::newRow("scale empty") << QStringList{"--scale", ""} << "--scale needs a number from 1 to 4, not ''";
     QTest::newRow("scale nan") << QStringList{"--scale", "nan"} << "";
     QTest::newRow("scale missing") << QStringList{"--scale"} << "--scale needs a value";

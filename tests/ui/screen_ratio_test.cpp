@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -36,13 +37,14 @@ namespace {
 const QStringList kFields{"5", "100", "120", "7", "200"};  // Edit1, Edit4, Edit2, Edit3, Edit5
 constexpr int kPen = 3;
 
-// The PNG tolmek-render writes for the fields and pen above, with more arguments.
-QByteArray RenderedPng(const QString& folder, const QStringList& more) {
-  const QString path = folder + "/rendered.png";
+// The file tolmek-render writes for the fields and pen above (--png or
+// --svg by the name's ending), with more arguments.
+QByteArray Rendered(const QString& folder, const QString& name, const QStringList& more) {
+  const QString path = folder + "/" + name;
   QProcess render;
   render.start(QStringLiteral(TOLMEK_RENDER_PATH),
                QStringList{"--angle-step", kFields[0], "--interval", kFields[1], "--radius", kFields[2], "--sides",
-                           kFields[3], "--height", kFields[4], "--pen", QString::number(kPen), "--png", path} +
+                           kFields[3], "--height", kFields[4], "--pen", QString::number(kPen), "--" + QFileInfo(name).suffix(), path} +
                    more);
   if (!render.waitForFinished(-1) || render.exitCode() != 0) return {};
   return ReadAll(path);
@@ -72,7 +74,8 @@ class ScreenRatioTest : public QObject {
 
  private:
   QTemporaryDir folder_;
-  QByteArray plainPng_, densePng_;  // tolmek-render's, without --scale and with --scale 2
+  // tolmek-render's, without --scale and with --scale 2
+  QByteArray plainPng_, densePng_, svg_;
 
   // A window drawn on the dense screen, its frames made when the test says.
   void DrawOnDenseScreen(DrivenForm& driven) { DrawOn(driven, "Dense"); }
@@ -91,9 +94,10 @@ class ScreenRatioTest : public QObject {
   void initTestCase() {
     QVERIFY(ScreenNamed("Plain") && ScreenNamed("Dense"));
     QVERIFY(folder_.isValid());
-    plainPng_ = RenderedPng(folder_.path(), {});
-    densePng_ = RenderedPng(folder_.path(), {"--scale", "2"});
-    QVERIFY(!plainPng_.isEmpty() && !densePng_.isEmpty());
+    plainPng_ = Rendered(folder_.path(), "rendered.png", {});
+    densePng_ = Rendered(folder_.path(), "rendered.png", {"--scale", "2"});
+    svg_ = Rendered(folder_.path(), "rendered.svg", {});
+    QVERIFY(!plainPng_.isEmpty() && !densePng_.isEmpty() && !svg_.isEmpty());
   }
 
   void denseScreenShowsTheScaledPicture() {
@@ -126,19 +130,26 @@ class ScreenRatioTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Decoded(plainPng_));
   }
 
+  // The SVG is the area's own drawing on any screen.
   void saveGivesThe1xPictureUnlessTheScreensIsAskedFor_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("atScreenRatio");
-    QTest::newRow("by default, 1x") << false;
-    QTest::newRow("the screen's pixels") << true;
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("PNG by default, 1x") << "saved.png" << false << "plain";
+    QTest::newRow("PNG of the screen's pixels") << "saved.png" << true << "dense";
+    QTest::newRow("SVG") << "saved.svg" << false << "svg";
+    QTest::newRow("SVG, the screen's pixels asked for") << "saved.svg" << true << "svg";
   }
   void saveGivesThe1xPictureUnlessTheScreensIsAskedFor() {
+    QFETCH(QString, name);
     QFETCH(bool, atScreenRatio);
+    QFETCH(QString, expected);
     DrivenForm driven;
     DrawOnDenseScreen(driven);
-    const QString path = folder_.path() + "/saved.png";
+    const QString path = folder_.path() + "/" + name;
     driven.form.SavePicture(path, atScreenRatio);
     driven.Settle();
-    QCOMPARE(ReadAll(path), atScreenRatio ? densePng_ : plainPng_);
+    QCOMPARE(ReadAll(path), expected == "plain" ? plainPng_ : expected == "dense" ? densePng_ : svg_);
   }
 
   // The save dialog offers the screen's pixels only where they are not the

@@ -17,6 +17,7 @@
 #include "canvas.h"
 #include "drawing_area.h"
 #include "frame_maker.h"
+#include "pixel_ratio.h"
 
 namespace {
 
@@ -83,13 +84,14 @@ bool Made(benchmark::State& state, Frame frame) {
   }
 }
 
-// A rotation tick: the same mesh, the elevation one step further.
-// Arguments: sides, radius.
-void SteadyFrame(benchmark::State& state) {
+// Rotation ticks of prism drawn at pixelRatio: the same mesh, the elevation
+// one step further each time.
+void RunTicks(benchmark::State& state, tolmek::FrameRequest prism, double pixelRatio) {
   ResetPeakResident();
-  tolmek::FrameRequest prism = Prism(state.range(0), state.range(1));
+  prism.pixelRatio = pixelRatio;
   tolmek::FrameMaker frames;
-  const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
+  const tolmek::DeviceArea area = tolmek::AreaAt(pixelRatio);
+  const auto canvas = tolmek::MakeCanvas(area.width, area.height);
   if (!Made(state, [&] { frames.Make(prism, *canvas); })) return;
   for (auto _ : state) {
     prism.inputs.ElevationDeg = (prism.inputs.ElevationDeg + prism.inputs.AngleStep) % 360;
@@ -98,6 +100,15 @@ void SteadyFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.counters["peak_MiB"] = PeakResidentMiB();
+}
+
+// A rotation tick. Arguments: sides, radius.
+void SteadyFrame(benchmark::State& state) { RunTicks(state, Prism(state.range(0), state.range(1)), 1); }
+
+// The same on a dense screen. Arguments: sides, radius, device pixels to a
+// pixel in hundredths.
+void DenseSteadyFrame(benchmark::State& state) {
+  RunTicks(state, Prism(state.range(0), state.range(1)), static_cast<double>(state.range(2)) / 100);
 }
 
 // The first frame after "Spracuj udaje" with a new side count: the maker
@@ -129,6 +140,10 @@ void Prisms(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(SteadyFrame)->Apply(Prisms);
 BENCHMARK(FirstFrame)->Apply(Prisms)->UseManualTime();
+// The window's prism, a many-sided one and a large one at 1x, 1.5 and 2.
+BENCHMARK(DenseSteadyFrame)
+    ->ArgsProduct({{4, 10'000}, {50, 200}, {100, 150, 200}})
+    ->Unit(benchmark::kMillisecond);
 // A thousand million sides on the window's radius: evaluating the ring takes
 // seconds, so the first frame is timed once; the steady frame is as cheap as
 // at any side count.

@@ -26,6 +26,7 @@
 #include "int_conversion.h"
 #include "parameter_input.h"
 #include "picture_files.h"
+#include "pixel_ratio.h"
 #include "view_pipeline.h"
 
 using namespace tolmek;
@@ -35,11 +36,14 @@ namespace {
 constexpr const char* kUsage =
     "usage: tolmek-render [--angle-step TEXT] [--interval TEXT] [--radius TEXT] [--sides TEXT] [--height TEXT]\n"
     "                     [--azimuth DEG] [--elevation DEG] [--fill RRGGBB] [--pen N]\n"
-    "                     [--frames K] [--rotation horizontal|vertical|both] [--dump] [--png FILE]\n"
-    "                     [--svg FILE] [--version]\n"
+    "                     [--frames K] [--rotation horizontal|vertical|both] [--scale S] [--dump]\n"
+    "                     [--png FILE] [--svg FILE] [--version]\n"
     "Draws as \"Spracuj udaje\" does at the given view angles, then K ticks of the rotation\n"
     "(default horizontal; both: each tick turns the elevation, then the azimuth), with the\n"
     "tick counters starting where the window's do (elevation 30, azimuth 0).\n"
+    "--scale S (a number from 1 to 4, default 1) draws the picture the window shows on a\n"
+    "screen of S device pixels to a pixel: the PNG and the dump have the screen's pixels,\n"
+    "the SVG stays in the area's 489 x 481 pixels.\n"
     "The dump goes to standard output; corrections (message:) and errors (error:) to\n"
     "standard error. A file is written whole or not at all, and only to a name with its\n"
     "type's ending (.png, .svg); a device or a pipe is not written.\n";
@@ -49,6 +53,7 @@ struct Options {
   std::int32_t azimuth = 0;
   std::int32_t elevation = 30;
   FaceStyle style;
+  double scale = 1;
   std::int32_t ticks = 0;
   std::vector<Rotation> rotations{Rotation::Horizontal};
   bool dump = false;
@@ -87,6 +92,18 @@ std::string OutputName(const std::string& flag, const std::string& name) {
   return name;
 }
 
+double ParseScale(const std::string& text) {
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  const bool number = !text.empty() && !std::isspace(static_cast<unsigned char>(text[0])) &&
+                      end == text.c_str() + text.size() && errno == 0;
+  // Also refuses nan, whose comparisons are all false.
+  if (!number || !(value >= kMinPixelRatio && value <= kMaxPixelRatio))
+    Fail("--scale needs a number from 1 to 4, not '" + text + "'");
+  return value;
+}
+
 std::vector<Rotation> ParseRotations(const std::string& text) {
   if (text == "horizontal") return {Rotation::Horizontal};
   if (text == "vertical") return {Rotation::Vertical};
@@ -116,8 +133,8 @@ Options ParseOptions(int argc, char** argv) {
     }
     static const std::set<std::string> kValueFlags{"--angle-step", "--interval", "--radius", "--sides",
                                                    "--height",     "--azimuth",  "--elevation", "--fill",
-                                                   "--pen",        "--frames",   "--rotation", "--png",
-                                                   "--svg"};
+                                                   "--pen",        "--frames",   "--rotation", "--scale",
+                                                   "--png",        "--svg"};
     if (!kValueFlags.contains(flag)) Fail("unknown option " + flag);
     if (i + 1 >= argc) Fail(flag + " needs a value");
     const std::string value = argv[++i];
@@ -128,6 +145,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (flag == "--pen") o.style.penWidth = ParseIntOption(flag, value, 1, 6);
     else if (flag == "--frames") o.ticks = ParseIntOption(flag, value, 0, kMax);
     else if (flag == "--rotation") o.rotations = ParseRotations(value);
+    else if (flag == "--scale") o.scale = ParseScale(value);
     else if (flag == "--png") o.png = OutputName(flag, value);
     else o.svg = OutputName(flag, value);
   }
@@ -183,11 +201,14 @@ void Output(const Options& o, FrameScheduler& frames, const FrameRequest& reques
     if (!error.isEmpty()) throw WriteError{"cannot write " + file + ": " + error.toStdString()};
   };
   if (o.png) check(*o.png, toolkit::SavePng(QString::fromStdString(*o.png), toolkit::CanvasImage(picture)));
-  // The window's "Ulozit obrazok..." draws its shown frame again the same way.
+  // The window's "Ulozit obrazok..." draws its shown frame again the same
+  // way, in the area's own pixels whatever the screen's.
   if (o.svg) {
+    FrameRequest svgRequest = request;
+    svgRequest.pixelRatio = 1;
     std::optional<WriteError> writeError;
     std::optional<std::string> failure;
-    frames.Save(request, *o.svg, [&](const std::function<void(PaintSink&)>& draw) {
+    frames.Save(svgRequest, *o.svg, [&](const std::function<void(PaintSink&)>& draw) {
       const QString error = toolkit::SaveSvg(QString::fromStdString(*o.svg), {kAreaWidth, kAreaHeight}, draw);
       if (error.isEmpty()) return;
       writeError = WriteError{"cannot write " + *o.svg + ": " + error.toStdString()};
@@ -221,7 +242,7 @@ int Run(const Options& o) {
       },
       nullptr);
   const auto draw = [&](FrameOrigin origin) {
-    frames.Draw({inputs, o.style}, origin);
+    frames.Draw({inputs, o.style, o.scale}, origin);
     return !failure;
   };
   bool drawn = draw(FrameOrigin::Press);
@@ -232,7 +253,7 @@ int Run(const Options& o) {
     }
   }
   try {
-    if (drawn) Output(o, frames, {inputs, o.style}, *picture);
+    if (drawn) Output(o, frames, {inputs, o.style, o.scale}, *picture);
   } catch (const WriteError& error) {
     PrintDiagnostic("error: ", error.what);
     return 2;

@@ -124,6 +124,10 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Ulozit v rozliseni obrazovky</source>
+        <translation>Save at screen resolution</translation>
+    </message>
+    <message>
         <source>Subor %1 uz existuje. Nahradit ho?</source>
         <translation>The file %1 already exists. Replace it?</translation>
     </message>

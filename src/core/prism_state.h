@@ -52,7 +52,9 @@ struct PrismState : PrismInputs {
   // cap (r), the top cap (m + r) and the sides (2m + r).
   FrameArray<Vector3> Normals;
 
-  // The view.
+  // The view, made at PixelRatio device pixels to an area pixel
+  // (pixel_ratio.h): set with the inputs, 1 unless a screen asks for more.
+  double PixelRatio = 1;
   double Azimuth = 0;    // radians
   double Elevation = 0;  // radians
   FrameArray<Point2> Projected;  // one per entry of Vertices, same index

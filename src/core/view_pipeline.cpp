@@ -5,6 +5,7 @@
 
 #include "array_sizing.h"
 #include "extended.h"
+#include "pixel_ratio.h"
 
 namespace tolmek {
 
@@ -18,15 +19,17 @@ void ProjectPoints(PrismState& s, FrameControl* control) {
   const Extended a = s.Azimuth, e = s.Elevation;
   const Extended cosA = std::cos(a), sinA = std::sin(a);
   const Extended cosE = std::cos(e), sinE = std::sin(e);
+  // Rounded at the device's resolution (pixel_ratio.h); times 1 is exact.
+  const Extended ratio = s.PixelRatio;
   // Two points with the same x and y share u and the extended sum that v is
   // made of: each is computed once for both.
   const auto projectPair = [&](std::size_t below, std::size_t above) {
     const Extended x = s.Vertices[below].x, y = s.Vertices[below].y;
-    const std::int64_t u = RoundToInt64(y * cosA - x * sinA);
+    const std::int64_t u = RoundToInt64(ratio * (y * cosA - x * sinA));
     const Extended across = x * cosA + y * sinA;
     for (const std::size_t i : {below, above}) {
       const Extended z = s.Vertices[i].z;
-      s.Projected[i] = {u, RoundToInt64(z * cosE - across * sinE)};
+      s.Projected[i] = {u, RoundToInt64(ratio * (z * cosE - across * sinE))};
     }
   };
   const std::size_t ring = s.Vertices.size() < 2 ? 0 : (s.Vertices.size() - 2) / 2;
@@ -67,20 +70,24 @@ void FitToImage(PrismState& s, FrameControl* control) {
   std::int64_t spanU = maxU - minU, spanV = maxV - minV;
   if (spanU == 0) spanU = 1;
   if (spanV == 0) spanV = 1;
-  const auto kx = static_cast<double>(static_cast<Extended>(kAreaWidth - kFitMargin) / spanU);
-  const auto ky = static_cast<double>(static_cast<Extended>(kAreaHeight - kFitMargin) / spanV);
+  // The spans and the room are device pixels (pixel_ratio.h).
+  const DeviceArea area = AreaAt(s.PixelRatio);
+  const auto kx = static_cast<double>(area.roomU / spanU);
+  const auto ky = static_cast<double>(area.roomV / spanV);
   s.DrawScale = ChooseDrawScale(kx, ky);
 
   const Extended scale = s.DrawScale;
   ForEachSlice(control, count, 3 * count, 4 * count, [&](std::size_t begin, std::size_t end) {
     // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
     if (scale == 1) {
-      for (std::size_t i = begin; i < end; ++i) s.Projected[i] = {s.Projected[i].u + kAreaWidth / 2, s.Projected[i].v + kAreaHeight / 2};
+      for (std::size_t i = begin; i < end; ++i) {
+        s.Projected[i] = {s.Projected[i].u + area.centreU, s.Projected[i].v + area.centreV};
+      }
       return;
     }
     for (std::size_t i = begin; i < end; ++i) {
       Point2& p = s.Projected[i];
-      p = {RoundToInt64(p.u * scale) + kAreaWidth / 2, RoundToInt64(p.v * scale) + kAreaHeight / 2};
+      p = {RoundToInt64(p.u * scale) + area.centreU, RoundToInt64(p.v * scale) + area.centreV};
     }
   });
 }

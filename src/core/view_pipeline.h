@@ -14,7 +14,8 @@ namespace tolmek {
 // Azimuth and Elevation from the degree angles (radians, stored as doubles).
 void ConvertViewAngles(PrismState& state);
 
-// Projected = the vertices seen from (Azimuth, Elevation); then FitToImage
+// Projected = the vertices seen from (Azimuth, Elevation), in device pixels
+// at PixelRatio (pixel_ratio.h); then FitToImage
 // and ComputeViewDirection. The vertices are laid out as a prism's: a ring,
 // the ring above it (the same x and y, place for place) and the bottom and
 // top centres, as BuildPrism leaves them (each distinct point once). With a
@@ -22,7 +23,8 @@ void ConvertViewAngles(PrismState& state);
 void ProjectPoints(PrismState& state, FrameControl* control = nullptr);
 
 // Chooses DrawScale, scales Projected by it and moves the origin to the
-// area's centre, so Projected holds pixel coordinates (v growing upwards).
+// area's centre, so Projected holds pixel coordinates (v growing upwards) of
+// the area at PixelRatio.
 // The extremes of the distinct points are those of the full mesh.
 void FitToImage(PrismState& state, FrameControl* control = nullptr);
 

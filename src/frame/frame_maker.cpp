@@ -44,6 +44,7 @@ void FrameMaker::MakeChecked(const FrameRequest& request, PaintSink& sink, Frame
   const MeshInputs& mesh = request.inputs;
   const bool keep = meshBuiltFor_ == mesh;
   static_cast<PrismInputs&>(model_) = request.inputs;
+  model_.PixelRatio = request.pixelRatio;
   if (!keep) meshBuiltFor_.reset();
   Recalculate(model_, sink, request.style, keep ? Mesh::Keep : Mesh::Build, control);
   meshBuiltFor_ = mesh;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "drawing_area.h"
 #include "errors.h"
+#include "pixel_ratio.h"
 
 namespace tolmek {
 
@@ -45,14 +45,17 @@ void FrameScheduler::StopAll() {
   if (control_) control_->Cancel();
 }
 
-std::unique_ptr<Canvas> FrameScheduler::TakeSpare() {
-  return spare_ ? std::move(spare_) : MakeCanvas(kAreaWidth, kAreaHeight);
+std::unique_ptr<Canvas> FrameScheduler::TakeSpare(double pixelRatio) {
+  const DeviceArea area = AreaAt(pixelRatio);
+  // The spare is of the ratio asked for before; a screen of another one needs another size.
+  if (spare_ && spare_->Width() == area.width && spare_->Height() == area.height) return std::move(spare_);
+  return MakeCanvas(area.width, area.height);
 }
 
 void FrameScheduler::Start(Job job) {
   FrameResult result{job.request, job.origin, nullptr, std::nullopt, job.target};
   try {
-    if (!job.paint) result.picture = TakeSpare();
+    if (!job.paint) result.picture = TakeSpare(job.request.pixelRatio);
     if (runner_ && !maker_.IsQuick(job.request)) {
       maker_.Check(job.request);  // a mesh that cannot fit is refused at once
       StartOnRunner(std::move(job), std::move(result));

@@ -38,7 +38,7 @@ using SinkPainter = std::function<void(const std::function<void(PaintSink& sink)
 struct FrameResult {
   FrameRequest request;
   FrameOrigin origin = FrameOrigin::Press;
-  // A draw's picture (its size the drawing area's); null for a save, and
+  // A draw's picture (the drawing area at the request's pixel ratio); null for a save, and
   // when the frame failed.
   std::unique_ptr<Canvas> picture;
   // What failed, as the user is shown it; empty when nothing did.
@@ -105,7 +105,7 @@ class FrameScheduler : public QObject {
   void RunnerFinished(FrameResult& result, bool stopped);
   void StartWaiting();
   void Deliver(FrameResult& result);
-  std::unique_ptr<Canvas> TakeSpare();
+  std::unique_ptr<Canvas> TakeSpare(double pixelRatio);
 
   Done done_;
   std::unique_ptr<FrameRunner> runner_;

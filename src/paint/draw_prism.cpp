@@ -3,6 +3,7 @@
 #include <array>
 
 #include "full_mesh.h"
+#include "pixel_ratio.h"
 #include "prism_mesh.h"
 #include "view_pipeline.h"
 
@@ -11,6 +12,7 @@ namespace tolmek {
 void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, FrameControl* control) {
   sink.FillRect(0, 0, sink.Width(), sink.Height(), kWhite);
   const Colour pen = style.fill == kBlack ? kWhite : kBlack;
+  const int penWidth = PenAt(s.PixelRatio, style.penWidth);
   const std::int64_t height = sink.Height();
   const auto corner = [&](std::int64_t index) {
     const Point2& p = s.Projected[index];
@@ -30,7 +32,7 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
                                 differs(corners[2], last[2]) | differs(corners[3], last[3]);
     if (anyPainted && change == 0) return;
     if (!IsFaceVisible(normal, s.ViewDir)) return;
-    sink.Polygon(corners, style.fill, pen, style.penWidth);
+    sink.Polygon(corners, style.fill, pen, penWidth);
     last = corners;
     anyPainted = true;
   };

@@ -17,7 +17,9 @@ struct FaceStyle {
 };
 
 // Clears the sink to white and paints every face not turned away from the
-// viewer, in face order, at (u, height - v) of its four projected corners.
+// viewer, in face order, at (u, height - v) of its four projected corners,
+// outlined PenAt(PixelRatio, width) wide: the sink is the area at the state's
+// PixelRatio.
 // With a control, it may stop part way (FrameCancelled).
 void DrawPrism(const PrismState& state, PaintSink& sink, const FaceStyle& style, FrameControl* control = nullptr);
 

@@ -30,7 +30,7 @@ class PaintSink {
                         Colour colour) = 0;
 
   // Paints a closed polygon: its interior in fillColour, then its outline in
-  // penColour with a pen penWidth pixels wide (1 ... 6) with round caps and joins.
+  // penColour with a pen penWidth pixels wide (1 ... 24: 6 at 4 device pixels to a pixel) with round caps and joins.
   virtual void Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
                        int penWidth) = 0;
 };

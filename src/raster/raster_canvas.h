@@ -20,7 +20,7 @@
 // - Fewer than two corners make no polygon: nothing is painted.
 // - The outline is painted over the fill. All predicates are exact integer
 //   arithmetic; work is bounded by the visible part, whatever the coordinates.
-// - Pen widths outside 1 ... 6 are taken as the nearest of them, and corner
+// - Pen widths outside 1 ... 24 are taken as the nearest of them, and corner
 //   coordinates beyond ±2^48 as ±2^48, so no input can overflow the arithmetic.
 
 #include <cstdint>

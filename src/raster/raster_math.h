@@ -10,8 +10,9 @@ namespace tolmek::raster {
 __extension__ using Wide = __int128;
 
 // Corners are clamped to this before any arithmetic: 256 times what the view
-// pipeline can produce, and small enough that squared lengths times the pen
-// width squared stay far below 2^127.
+// pipeline can produce at 1x (64 times at 4 device pixels to a pixel), and
+// small enough that squared lengths times the pen width squared stay far
+// below 2^127.
 inline constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 48;
 
 // floor(a / b) for b != 0.

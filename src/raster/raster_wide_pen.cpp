@@ -2,40 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 namespace tolmek::raster {
 
 namespace {
 
-// The round stamp put on every corner, row by row: w rows and w columns, the
-// corner's pixel at row and column w / 2 (for even widths the stamp reaches
-// one pixel further up and left than down and right).
-constexpr std::array<std::string_view, kMaxWidePen + 1> kStamps = {
-    "",
-    "",
-    "##"
-    "##",
-    ".#."
-    "###"
-    ".#.",
-    ".##."
-    "####"
-    "####"
-    ".##.",
-    ".###."
-    "#####"
-    "#####"
-    "#####"
-    ".###.",
-    "..##.."
-    ".####."
-    "######"
-    "######"
-    ".####."
-    "..##..",
-};
-
+// The round stamp put on every corner: w rows and w columns, the corner's
+// pixel at row and column w / 2 (for even widths the stamp reaches one pixel
+// further up and left than down and right). It holds the pixels whose centre
+// lies within w / 2 - 1/4 of the stamp's centre: in whole numbers,
+// (2 column - w + 1)^2 + (2 row - w + 1)^2 <= w (w - 1). That gives the
+// original platform's stamps of widths 2 to 6 (a full 2 x 2 block, the 3 x 3
+// cross, the squares of 4 and 5 without their corners, and the 6 x 6 disc
+// "..##.." ".####." "######") and discs for the wider pens of dense screens.
 // Each stamp's rows as column offsets from the corner.
 using StampRows = std::array<Range, kMaxWidePen>;
 constexpr std::array<StampRows, kMaxWidePen + 1> kStampRows = [] {
@@ -46,7 +25,9 @@ constexpr std::array<StampRows, kMaxWidePen + 1> kStampRows = [] {
       // nested array zero-filled instead of giving them Range's "none".
       Range columns;
       for (int column = 0; column < w; ++column) {
-        if (kStamps[w][row * w + column] == '#') columns = Hull(columns, Range{column - w / 2, column - w / 2});
+        const int across = 2 * column - w + 1, down = 2 * row - w + 1;
+        if (across * across + down * down > w * (w - 1)) continue;
+        columns = Hull(columns, Range{column - w / 2, column - w / 2});
       }
       table[w][row] = columns;
     }

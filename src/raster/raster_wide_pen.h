@@ -11,7 +11,8 @@
 namespace tolmek::raster {
 
 inline constexpr int kMinWidePen = 2;
-inline constexpr int kMaxWidePen = 6;
+// The slider's widest pen, 6, on a screen of 4 device pixels to a pixel.
+inline constexpr int kMaxWidePen = 24;
 
 // How far a wide outline reaches beyond its corners' bounding box, in pixels.
 constexpr std::int64_t WidePenReach(int penWidth) { return penWidth / 2 + 1; }

@@ -13,11 +13,18 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::SwapBitmap(std::unique_ptr<tolmek::Canvas>& other) {
+void PictureBox::SwapBitmap(std::unique_ptr<tolmek::Canvas>& other, double pixelRatio) {
   canvas_.swap(other);
+  pixelRatio_ = pixelRatio;
 }
 
-void PictureBox::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, CanvasImage(*canvas_)); }
+void PictureBox::paintEvent(QPaintEvent*) {
+  QImage image = CanvasImage(*canvas_);
+  // At the screen's own ratio Qt copies the pixels one to one; at another
+  // (until the picture is drawn again for a new screen) it scales them.
+  image.setDevicePixelRatio(pixelRatio_);
+  QPainter(this).drawImage(0, 0, image);
+}
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();

@@ -1,6 +1,7 @@
 #pragma once
-// A picture control: a view of a canvas of the control's size, shown unscaled,
-// that reports mouse presses in the canvas's pixels.
+// A picture control: a view of a canvas of the control's size, shown unscaled
+// (or a canvas of the screen's device pixels, shown one to one on them), that
+// reports mouse presses in the control's pixels.
 
 #include <QWidget>
 
@@ -21,10 +22,11 @@ class PictureBox : public QWidget {
   tolmek::Canvas& Bitmap() { return *canvas_; }
   const tolmek::Canvas& Bitmap() const { return *canvas_; }
 
-  // Takes a canvas of the same size drawn elsewhere to show, handing back the
-  // one it showed before (so the two can take turns without allocating); the
-  // caller then repaints, as after drawing on Bitmap().
-  void SwapBitmap(std::unique_ptr<tolmek::Canvas>& other);
+  // Takes a canvas drawn elsewhere to show, handing back the one it showed
+  // before (so the two can take turns without allocating); the caller then
+  // repaints, as after drawing on Bitmap(). The canvas is the control at
+  // pixelRatio device pixels to a pixel (pixel_ratio.h).
+  void SwapBitmap(std::unique_ptr<tolmek::Canvas>& other, double pixelRatio = 1);
 
  signals:
   // Any mouse button pressed on the picture, at (x, y) in the picture's pixels.
@@ -39,6 +41,7 @@ class PictureBox : public QWidget {
 
  private:
   std::unique_ptr<tolmek::Canvas> canvas_;
+  double pixelRatio_ = 1;  // of canvas_
 };
 
 }  // namespace tolmek::toolkit

@@ -5,13 +5,37 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
+#include "pixel_ratio.h"
+
 namespace tolmek {
 
-DrawingBox::DrawingBox(QWidget* parent, const QRect& geometry) : PictureBox(parent, geometry) {
+DrawingBox::DrawingBox(QWidget* parent, const QRect& geometry)
+    : PictureBox(parent, geometry), ratio_(ScreenRatio()) {
   setFocusPolicy(Qt::TabFocus);
 }
 
+double DrawingBox::ScreenRatio() const {
+  return std::clamp(devicePixelRatioF(), tolmek::kMinPixelRatio, tolmek::kMaxPixelRatio);
+}
+
+void DrawingBox::CheckScreenRatio() {
+  if (ScreenRatio() == ratio_) return;
+  ratio_ = ScreenRatio();
+  // Not from inside a paint: the new frame is asked for once it is over.
+  QMetaObject::invokeMethod(this, &DrawingBox::screenRatioChanged, Qt::QueuedConnection);
+}
+
+bool DrawingBox::event(QEvent* event) {
+  // Qt tells a control that its window has gone to another screen; a
+  // screen whose scale changes repaints everything, and paintEvent looks.
+  if (event->type() == QEvent::ScreenChangeInternal) CheckScreenRatio();
+  return PictureBox::event(event);
+}
+
 void DrawingBox::paintEvent(QPaintEvent* event) {
+  CheckScreenRatio();
   PictureBox::paintEvent(event);
   if (!hasFocus()) return;
   // Along the edge, in the margin a fitted drawing leaves free.

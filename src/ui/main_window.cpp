@@ -13,6 +13,7 @@
 #include <QSlider>
 
 #include "animation.h"
+#include "drawing_box.h"
 #include "errors.h"
 #include "fonts.h"
 #include "form_geometry.h"
@@ -67,6 +68,8 @@ void TForm1::ConnectHandlers() {
   connect(Ulozitobrazok1, &QAction::triggered, this, guarded(&TForm1::Ulozitobrazok1Click));
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { Guard(FrameOrigin::Press, [&] { Image1ContextPopup(at); }); });
+  connect(Image1, &tolmek::DrawingBox::screenRatioChanged, this,
+          [this] { Guard(FrameOrigin::Press, [&] { FollowScreenRatio(); }); });
   connect(TrackBar1, &QSlider::valueChanged, this, guarded(&TForm1::TrackBar1Change));
   connect(Timer1, &tolmek::toolkit::Timer::tick, this, guarded(&TForm1::Timer1Timer, FrameOrigin::Tick));
   connect(Timer2, &tolmek::toolkit::Timer::tick, this, guarded(&TForm1::Timer2Timer, FrameOrigin::Tick));
@@ -166,7 +169,14 @@ void TForm1::FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour
 void TForm1::RequestFrame(FrameOrigin origin) {
   style_.penWidth = TrackBar1->value();  // read at every drawing, changed or not
   if (origin == FrameOrigin::Press) rotation_.Pressed();
-  frames_->Draw({Inputs(), style_}, origin);
+  frames_->Draw({Inputs(), style_, Image1->ScreenRatio()}, origin);
+}
+
+void TForm1::FollowScreenRatio() {
+  if (!shown_ || frames_->Busy() || shown_->pixelRatio == Image1->ScreenRatio()) return;
+  tolmek::FrameRequest again = *shown_;
+  again.pixelRatio = Image1->ScreenRatio();
+  frames_->Draw(again, FrameOrigin::Press);
 }
 
 void TForm1::FrameDone(tolmek::FrameResult& result) {
@@ -178,11 +188,14 @@ void TForm1::FrameDone(tolmek::FrameResult& result) {
       ReportFailure(*result.failure, result.origin);
     } else {
       lastFailure_.reset();
-      Image1->SwapBitmap(result.picture);
+      Image1->SwapBitmap(result.picture, result.request.pixelRatio);
       shown_ = result.request;
       Image1->repaint();
     }
   }
+  if (frames_->Busy()) return;
+  // A frame asked for before the window changed screens.
+  FollowScreenRatio();
   if (frames_->Busy()) return;
   for (const tolmek::Rotation rotation : rotation_.TakeHeld()) {
     Guard(FrameOrigin::Tick, [&] { AnimationTick(rotation); });

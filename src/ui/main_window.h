@@ -27,6 +27,7 @@
 
 #include "animation.h"
 #include "draw_prism.h"
+#include "drawing_box.h"
 #include "form_runtime.h"
 #include "frame_scheduler.h"
 #include "prism_state.h"
@@ -64,7 +65,8 @@ class TForm1 : public QMainWindow {
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9;
   QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
   QPushButton *Button1, *Button2, *Button3, *Button4;
-  tolmek::toolkit::PictureBox *Image1, *Image2, *Image3;
+  tolmek::DrawingBox* Image1;
+  tolmek::toolkit::PictureBox *Image2, *Image3;
   QSlider* TrackBar1;
   QPlainTextEdit* Memo1;
   tolmek::toolkit::Timer *Timer1, *Timer2;
@@ -75,8 +77,10 @@ class TForm1 : public QMainWindow {
 
   // Writes the picture the drawing area shows now to path, as PNG or SVG by
   // the name's ending, as "Ulozit obrazok..." does once a path is chosen. A
-  // large SVG is drawn like a long frame, and written once it is done.
-  void SavePicture(const QString& path);
+  // large SVG is drawn like a long frame, and written once it is done. The
+  // PNG is the 1x picture, unless atScreenRatio asks for the screen's pixels
+  // the area shows (on a screen of ratio 1 the two are one).
+  void SavePicture(const QString& path, bool atScreenRatio = false);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -110,11 +114,18 @@ class TForm1 : public QMainWindow {
     std::optional<tolmek::FrameRequest> request;
   };
   ShownPicture TakeShownPicture() const;
-  void SavePicture(const ShownPicture& picture, const QString& path);
+  void SavePicture(const ShownPicture& picture, const QString& path, bool atScreenRatio);
+  // Draws the shown frame again at ratio 1 onto a picture of its own, like a
+  // save (a large one away from the window), and hands its pixels to use
+  // there; a failure is reported as the save to target's.
+  void DrawAt1x(const tolmek::FrameRequest& shown, const std::string& target,
+                std::function<void(const QImage& pixels)> use);
   // A save's failure, in the error box with what was to be saved where.
   void ReportSaveFailure(const QString& path, const std::string& why);
-  // The save dialog's answer: a file name, empty when cancelled.
-  QString AskPictureFile();
+  // The save dialog's answer: a file name, empty when cancelled, and whether
+  // the PNG is to have the screen's pixels (asked only when the picture
+  // shown was drawn at a ratio other than 1).
+  QString AskPictureFile(bool offerScreenRatio, bool& atScreenRatio);
 
   // One tick of a rotation, unless the rotation holds it for later: the
   // timer takes the typed interval, the angle and its counter advance, and
@@ -123,8 +134,11 @@ class TForm1 : public QMainWindow {
   // Fills the rectangle of the client area's size on a picture's canvas, as
   // the form does for its swatch and drawing area, and shows it.
   void FillClientRect(tolmek::toolkit::PictureBox& picture, tolmek::Colour colour);
-  // Hands the present inputs and style on as a frame.
+  // Hands the present inputs and style on as a frame, at the screen's ratio.
   void RequestFrame(tolmek::FrameOrigin origin);
+  // The picture shown was drawn for a screen of another ratio: the same
+  // frame again for this one, once no frame is being made.
+  void FollowScreenRatio();
   // What comes of a frame: the picture shown, or the failure reported; then
   // the ticks held meanwhile.
   void FrameDone(tolmek::FrameResult& result);

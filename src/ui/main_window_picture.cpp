@@ -1,11 +1,16 @@
 // The drawing area's context menu: the picture copied to the clipboard or
-// saved as PNG (its pixels) or SVG (the polygons it is painted from).
+// saved as PNG (its pixels) or SVG (the polygons it is painted from). On a
+// screen of more device pixels than area pixels both give the 1x picture, the
+// one they give on any other screen; a PNG of the screen's pixels is a choice
+// in the save dialog.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -14,6 +19,7 @@
 
 #include "canvas_image.h"
 #include "drawing_area.h"
+#include "drawing_box.h"
 #include "file_output.h"
 #include "main_window.h"
 #include "message_boxes.h"
@@ -44,20 +50,44 @@ TForm1::ShownPicture TForm1::TakeShownPicture() const {
   return {tolmek::toolkit::CanvasImage(Image1->Bitmap()).copy(), shown_};
 }
 
-void TForm1::Kopirovatobrazok1Click() { QGuiApplication::clipboard()->setImage(TakeShownPicture().pixels); }
+void TForm1::Kopirovatobrazok1Click() {
+  const ShownPicture picture = TakeShownPicture();
+  if (!picture.request || picture.request->pixelRatio == 1) {
+    QGuiApplication::clipboard()->setImage(picture.pixels);
+    return;
+  }
+  // The clipboard is this thread's, and the picture may be made on another.
+  DrawAt1x(*picture.request, {}, [this](const QImage& pixels) {
+    QMetaObject::invokeMethod(this, [copy = pixels.copy()] { QGuiApplication::clipboard()->setImage(copy); });
+  });
+}
+
+void TForm1::DrawAt1x(const tolmek::FrameRequest& shown, const std::string& target,
+                      std::function<void(const QImage& pixels)> use) {
+  tolmek::FrameRequest request = shown;
+  request.pixelRatio = 1;
+  frames_->Save(request, target, [use = std::move(use)](const std::function<void(tolmek::PaintSink&)>& draw) {
+    const std::unique_ptr<tolmek::Canvas> canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
+    draw(*canvas);
+    use(tolmek::toolkit::CanvasImage(*canvas));
+  });
+}
 
 void TForm1::Ulozitobrazok1Click() {
   // Once the dialog and any box have closed, the keyboard comes back here:
   // without a window manager nobody else would give it back.
   const QScopeGuard giveBackTheKeyboard([this] { activateWindow(); });
   const ShownPicture picture = TakeShownPicture();  // before the dialog; a rotation goes on meanwhile
-  const QString path = AskPictureFile();
-  if (!path.isEmpty()) SavePicture(picture, path);
+  bool atScreenRatio = false;
+  const QString path = AskPictureFile(picture.request && picture.request->pixelRatio != 1, atScreenRatio);
+  if (!path.isEmpty()) SavePicture(picture, path, atScreenRatio);
 }
 
-void TForm1::SavePicture(const QString& path) { SavePicture(TakeShownPicture(), path); }
+void TForm1::SavePicture(const QString& path, bool atScreenRatio) {
+  SavePicture(TakeShownPicture(), path, atScreenRatio);
+}
 
-void TForm1::SavePicture(const ShownPicture& picture, const QString& path) {
+void TForm1::SavePicture(const ShownPicture& picture, const QString& path, bool atScreenRatio) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == QLatin1String("svg")) {
     const tolmek::SinkPainter writeSvg = [path](const std::function<void(tolmek::PaintSink&)>& draw) {
@@ -65,15 +95,25 @@ void TForm1::SavePicture(const ShownPicture& picture, const QString& path) {
       if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     };
     // The polygons come from drawing the shown frame's request again, like
-    // any frame: a large one away from the window. The area before any
-    // frame is its white background alone.
+    // any frame: a large one away from the window; in the area's own pixels,
+    // whatever the screen's. The area before any frame is its white
+    // background alone.
     if (picture.request) {
-      frames_->Save(*picture.request, path.toStdString(), writeSvg);
+      tolmek::FrameRequest request = *picture.request;
+      request.pixelRatio = 1;
+      frames_->Save(request, path.toStdString(), writeSvg);
       return;
     }
     tolmek::toolkit::RunGuarded(
         [&] { writeSvg([](tolmek::PaintSink& sink) { sink.FillRect(0, 0, sink.Width(), sink.Height(), tolmek::kWhite); }); },
         [&](const std::string& why) { ReportSaveFailure(path, why); });
+    return;
+  }
+  if (suffix == QLatin1String("png") && picture.request && picture.request->pixelRatio != 1 && !atScreenRatio) {
+    DrawAt1x(*picture.request, path.toStdString(), [path](const QImage& pixels) {
+      const QString error = tolmek::toolkit::SavePng(path, pixels);
+      if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+    });
     return;
   }
   QString error;
@@ -87,7 +127,7 @@ void TForm1::SavePicture(const ShownPicture& picture, const QString& path) {
   if (!error.isEmpty()) ReportSaveFailure(path, error.toStdString());
 }
 
-QString TForm1::AskPictureFile() {
+QString TForm1::AskPictureFile(bool offerScreenRatio, bool& atScreenRatio) {
   if (pictureFolder_.isEmpty()) pictureFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   QFileDialog dialog(this, tr("Ulozit obrazok"), pictureFolder_, PngFilter() + QStringLiteral(";;") + SvgFilter());
   dialog.setObjectName(QStringLiteral("SaveDialog1"));
@@ -100,10 +140,21 @@ QString TForm1::AskPictureFile() {
   dialog.setLabelText(QFileDialog::Accept, tr("Ulozit"));
   dialog.setLabelText(QFileDialog::Reject, tr("Zrusit"));
   dialog.selectFile(QStringLiteral("tolmek.png"));
+  QCheckBox* screenRatio = nullptr;
+  if (offerScreenRatio) {
+    // Qt's own dialog, the one a control can be added to: below its fields.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    screenRatio = new QCheckBox(tr("Ulozit v rozliseni obrazovky"), &dialog);
+    screenRatio->setObjectName(QStringLiteral("ScreenRatio1"));
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      grid->addWidget(screenRatio, grid->rowCount(), 0, 1, -1);
+    }
+  }
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString path = WithEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
     const QFileInfo target(path);
     pictureFolder_ = target.absolutePath();
+    atScreenRatio = screenRatio && screenRatio->isChecked();
     if (!target.exists() || !target.isFile() ||
         tolmek::toolkit::AskYesNo(tr("Subor %1 uz existuje. Nahradit ho?").arg(QDir::toNativeSeparators(path))))
       return path;

@@ -36,6 +36,12 @@ class RasterWidePenTest : public QObject {
                                                                   "######.", ".####..", "......."};
     QTest::newRow("corners all equal, width 4: a stamp") << Corners{{2, 2}, {2, 2}, {2, 2}, {2, 2}} << 4
                                                          << QStringList{".##..", "####.", "####.", ".##..", "....."};
+    // Wider than the platform's pens, for dense screens: the disc of the
+    // same rule, (2 column - 7)^2 + (2 row - 7)^2 <= 56.
+    QTest::newRow("corners all equal, width 8: a disc")
+        << Corners{{4, 4}, {4, 4}} << 8
+        << QStringList{"...##....", ".######..", ".######..", "########.", "########.",
+                       ".######..", ".######..", "...##....", "........."};
     QTest::newRow("one corner: no polygon") << Corners{{2, 2}} << 4
                                             << QStringList{".....", ".....", ".....", ".....", "....."};
     // Strokes from far away: the near-ends row is the oracle's picture; the

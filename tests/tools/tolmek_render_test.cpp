@@ -142,6 +142,14 @@ class TolmekRenderTest : public QObject {
     QTest::newRow("azimuth not a number") << QStringList{"--azimuth", "north"} << "";
     QTest::newRow("unknown rotation") << QStringList{"--rotation", "diagonal"} << "";
     QTest::newRow("negative frames") << QStringList{"--frames", "-1"} << "";
+    QTest::newRow("scale below 1") << QStringList{"--scale", "0.5"} << "--scale needs a number from 1 to 4, not '0.5'";
+    QTest::newRow("scale above 4") << QStringList{"--scale", "4.01"}
+                                   << "--scale needs a number from 1 to 4, not '4.01'";
+    QTest::newRow("scale not a number") << QStringList{"--scale", "2x"}
+                                        << "--scale needs a number from 1 to 4, not '2x'";
+    QTest::newRow("scale empty") << QStringList{"--scale", ""} << "--scale needs a number from 1 to 4, not ''";
+    QTest::newRow("scale nan") << QStringList{"--scale", "nan"} << "";
+    QTest::newRow("scale missing") << QStringList{"--scale"} << "--scale needs a value";
   }
   void badOptions() {
     QFETCH(QStringList, arguments);
@@ -261,6 +269,30 @@ class TolmekRenderTest : public QObject {
     QCOMPARE(image.pixel(10, 10), qRgb(255, 255, 255));
     QCOMPARE(image.pixel(269, 253), qRgb(255, 0, 0));
     QCOMPARE(image.pixel(244, 260), qRgb(0, 0, 0));
+  }
+
+  // --scale draws the screen's device pixels into the PNG only: --scale 1 is
+  // the picture without it, byte for byte, and the SVG is the area's at any
+  // scale; at 2 the PNG has twice the pixels each way, and the prism is the
+  // 1x one grown about the area's centre.
+  void scaleEnlargesOnlyThePng() {
+    QTemporaryDir dir;
+    const QStringList prism{"--fill", "FF0000", "--pen", "3"};
+    const auto render = [&](const QString& name, const QStringList& more) {
+      const Run run = Render(prism + more + QStringList{name.endsWith(".svg") ? "--svg" : "--png", dir.filePath(name)});
+      return run.exitCode == 0 ? ReadAll(dir.filePath(name)) : QByteArray();
+    };
+    const QByteArray png = render("plain.png", {});
+    QVERIFY(!png.isEmpty());
+    QCOMPARE(render("one.png", {"--scale", "1"}), png);
+    const QByteArray svg = render("plain.svg", {});
+    QVERIFY(!svg.isEmpty());
+    QCOMPARE(render("dense.svg", {"--scale", "2"}), svg);
+    const QImage dense = QImage::fromData(render("dense.png", {"--scale", "2"}));
+    QCOMPARE(dense.size(), QSize(978, 962));
+    QCOMPARE(dense.pixel(20, 20), qRgb(255, 255, 255));
+    QCOMPARE(dense.pixel(2 * 269, 2 * 253), qRgb(255, 0, 0));
+    QCOMPARE(dense.pixel(2 * 244, 2 * 260), qRgb(0, 0, 0));
   }
 
   // The same drawing as shapes: the area's size, its white background, one

@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QKeySequence>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QSlider>
 
 #include "animation.h"
@@ -65,6 +67,10 @@ void TForm1::ConnectHandlers() {
   connect(Oprograme1, &QAction::triggered, this, guarded(&TForm1::Oprograme1Click));
   connect(Kopirovatobrazok1, &QAction::triggered, this, guarded(&TForm1::Kopirovatobrazok1Click));
   connect(Ulozitobrazok1, &QAction::triggered, this, guarded(&TForm1::Ulozitobrazok1Click));
+  connect(Ulozitanimaciu1, &QAction::triggered, this, guarded(&TForm1::Ulozitanimaciu1Click));
+  // Escape stops a save being made, as it ends a dialog: the file is not written.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, frames_,
+          &tolmek::FrameScheduler::StopSaves);
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { Guard(FrameOrigin::Press, [&] { Image1ContextPopup(at); }); });
   connect(TrackBar1, &QSlider::valueChanged, this, guarded(&TForm1::TrackBar1Change));
@@ -108,6 +114,7 @@ void TForm1::Button2Click() {
   Button3->setEnabled(true);
   Timer1->SetEnabled(true);
   rotation_.Start(tolmek::Rotation::Horizontal);
+  lastStarted_ = tolmek::Rotation::Horizontal;
   Button2->setEnabled(false);
 }
 
@@ -115,6 +122,7 @@ void TForm1::Button4Click() {
   Button3->setEnabled(true);
   Timer2->SetEnabled(true);
   rotation_.Start(tolmek::Rotation::Vertical);
+  lastStarted_ = tolmek::Rotation::Vertical;
   Button4->setEnabled(false);
 }
 

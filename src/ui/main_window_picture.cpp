@@ -1,5 +1,6 @@
 // The drawing area's context menu: the picture copied to the clipboard or
-// saved as PNG (its pixels) or SVG (the polygons it is painted from).
+// saved as PNG (its pixels) or SVG (the polygons it is painted from). The
+// turn saved as an animation is in main_window_animation.cpp.
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,13 +27,14 @@ namespace {
 QString PngFilter() { return TForm1::tr("Obrazok PNG (*.png)"); }
 QString SvgFilter() { return TForm1::tr("Obrazok SVG (*.svg)"); }
 
-// A name typed without an ending takes the chosen type's, unless a device or
-// a pipe has that name: the write refuses it then and says why, where a new
-// file with the ending would be made beside it without a word.
+// A name typed without an ending takes the chosen type's ("... (*.png)"),
+// unless a device or a pipe has that name: the write refuses it then and says
+// why, where a new file with the ending would be made beside it without a word.
 QString WithEnding(const QString& typed, const QString& filter) {
   const QFileInfo target(typed);
   if (target.fileName().contains(QLatin1Char('.')) || (target.exists() && !target.isFile())) return typed;
-  return typed + (filter == SvgFilter() ? QStringLiteral(".svg") : QStringLiteral(".png"));
+  const qsizetype star = filter.lastIndexOf(QLatin1String("(*"));
+  return typed + filter.mid(star + 2, filter.size() - star - 3);
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ void TForm1::Ulozitobrazok1Click() {
   // without a window manager nobody else would give it back.
   const QScopeGuard giveBackTheKeyboard([this] { activateWindow(); });
   const ShownPicture picture = TakeShownPicture();  // before the dialog; a rotation goes on meanwhile
-  const QString path = AskPictureFile();
+  const QString path = AskFile(tr("Ulozit obrazok"), {PngFilter(), SvgFilter()}, QStringLiteral("tolmek.png"));
   if (!path.isEmpty()) SavePicture(picture, path);
 }
 
@@ -87,9 +89,9 @@ void TForm1::SavePicture(const ShownPicture& picture, const QString& path) {
   if (!error.isEmpty()) ReportSaveFailure(path, error.toStdString());
 }
 
-QString TForm1::AskPictureFile() {
+QString TForm1::AskFile(const QString& title, const QStringList& filters, const QString& name) {
   if (pictureFolder_.isEmpty()) pictureFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  QFileDialog dialog(this, tr("Ulozit obrazok"), pictureFolder_, PngFilter() + QStringLiteral(";;") + SvgFilter());
+  QFileDialog dialog(this, title, pictureFolder_, filters.join(QStringLiteral(";;")));
   dialog.setObjectName(QStringLiteral("SaveDialog1"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The question whether to replace a file is asked below, in the program's words.
@@ -99,7 +101,7 @@ QString TForm1::AskPictureFile() {
   dialog.setLabelText(QFileDialog::FileType, tr("Typ suboru:"));
   dialog.setLabelText(QFileDialog::Accept, tr("Ulozit"));
   dialog.setLabelText(QFileDialog::Reject, tr("Zrusit"));
-  dialog.selectFile(QStringLiteral("tolmek.png"));
+  dialog.selectFile(name);
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString path = WithEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
     const QFileInfo target(path);

@@ -109,22 +109,19 @@ class GifWriter {
     if (gif_) EGifCloseFile(gif_, nullptr);  // a failure on the way: the file is thrown away
   }
 
-  // The first frame sets the size and the global colour table.
+  // The first frame sets the size and the global colour table; each later
+  // one is written where it differs from the frame before.
   void Add(const PixelImage& picture, int delay) {
     const int width = picture.Width(), height = picture.Height();
     const std::uint32_t* words = picture.Words();
-    Rect rect{0, 0, width, height};
-    const Colours colours = ColoursIn(words, width, rect);
-    if (before_.empty()) {
-      width_ = width;
-      global_ = colours;
-      const ColourMap map = MakeMap(global_);
-      Check(EGifPutScreenDesc(gif_, width, height, 8, 0, map.get()));
+    const bool first = before_.empty();
+    const Rect rect = first ? Rect{0, 0, width, height} : Changed(words, before_, width, height);
+    const Colours used = ColoursIn(words, width, rect);
+    if (first) {
+      global_ = used;
+      Check(EGifPutScreenDesc(gif_, width, height, 8, 0, MakeMap(global_).get()));
       PutLoopForEver();
-    } else {
-      rect = Changed(words, before_, width_, height);
     }
-    const Colours used = rect.width == width && rect.height == height ? colours : ColoursIn(words, width, rect);
     const bool inGlobal = std::all_of(used.begin(), used.end(), [&](const auto& c) { return global_.contains(c.first); });
     const Colours& table = inGlobal ? global_ : used;
     const ColourMap local = inGlobal ? nullptr : MakeMap(used);
@@ -175,7 +172,6 @@ class GifWriter {
 
   Sink sink_;
   GifFileType* gif_ = nullptr;
-  int width_ = 0;
   Colours global_;
   std::vector<std::uint32_t> before_;  // the frame before, as it shows
 };

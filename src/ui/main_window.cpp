@@ -68,9 +68,11 @@ void TForm1::ConnectHandlers() {
   connect(Kopirovatobrazok1, &QAction::triggered, this, guarded(&TForm1::Kopirovatobrazok1Click));
   connect(Ulozitobrazok1, &QAction::triggered, this, guarded(&TForm1::Ulozitobrazok1Click));
   connect(Ulozitanimaciu1, &QAction::triggered, this, guarded(&TForm1::Ulozitanimaciu1Click));
-  // Escape stops a save being made, as it ends a dialog: the file is not written.
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, frames_,
-          &tolmek::FrameScheduler::StopSaves);
+  // Escape in the window's controls stops a save being made: the file is not
+  // written. Not the window's own shortcut: that would take Escape from the
+  // About window it owns.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), centralWidget(), nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+          &QShortcut::activated, frames_, &tolmek::FrameScheduler::StopSaves);
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { Guard(FrameOrigin::Press, [&] { Image1ContextPopup(at); }); });
   connect(TrackBar1, &QSlider::valueChanged, this, guarded(&TForm1::TrackBar1Change));

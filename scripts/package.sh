@@ -1,40 +1,52 @@
 #!/usr/bin/env bash
-# Builds the Debian package in build/ (or $BUILD_DIR) and checks it as Debian
-# and a user would: lintian without an error or a warning, the desktop entry
-# and AppStream metadata without a message; installs it, runs the installed
-# programs, shows the installed window on Xvfb and on a headless Wayland
-# compositor, and removes it leaving nothing behind. Last, builds it again from
-# the same sources in another folder and checks that both are the same bytes.
+# Builds the Debian source and binary packages with dpkg-buildpackage and checks
+# them as Debian and a user would: lintian on both without a single message,
+# the desktop entry and AppStream metadata without a message; installs the
+# package, runs the installed programs, shows the installed window on Xvfb and
+# on a headless Wayland compositor, and removes it leaving nothing behind. Last,
+# builds it again from the same sources in another folder and checks that both
+# are the same bytes.
+#
+# dpkg-buildpackage writes the packages beside the source folder, so each
+# build runs in a copy of the checkout's files (the tracked ones and new ones
+# not ignored, as they are in the work tree) under a temporary folder: nothing
+# is written beside the checkout. With PACKAGE_DIR set, the first build's
+# packages (.deb, .dsc, .tar.xz, .changes, .buildinfo) are copied there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh package
-build="${BUILD_DIR:-build}"
-packaged=(tolmek tolmek-render tolmek_compressed_docs)
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-
-# Every time stamp in the package comes from here: the last commit's time.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-fi
-export SOURCE_DATE_EPOCH
-
-# Builds the package in the build folder $1 and prints the .deb's path: only
-# what the package holds, as cpack would otherwise build every target first.
-make_package() {
-  BUILD_DIR="$1" BUILD_TARGETS="${packaged[*]}" scripts/build.sh -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >&2
-  (cd "$1" && rm -f tolmek_*.deb && cpack -G DEB >&2)
-  ls "$(cd "$1" && pwd)"/tolmek_*.deb
-}
 
 work=$(mktemp -d)
 cleanup() { rm -rf "$work"; }
 trap cleanup EXIT
 
-deb=$(make_package "$build")
+# Copies the sources to $1/tolmek and builds the packages there, beside it in
+# $1. Every time stamp comes from debian/changelog, which dpkg-buildpackage
+# reads; the build's log is $1/build.log.
+make_packages() {
+  mkdir -p "$1/tolmek"
+  while IFS= read -r -d '' f; do
+    [ ! -e "$f" ] || cp --parents -- "$f" "$1/tolmek"
+  done < <(git ls-files -z --cached --others --exclude-standard)
+  (cd "$1/tolmek" && dpkg-buildpackage -us -uc -J"$(nproc)") >"$1/build.log" 2>&1 ||
+    { tail -n 60 "$1/build.log"; echo "dpkg-buildpackage failed; its log is above"; exit 1; }
+}
+
+make_packages "$work/a"
+tests=$(grep -E '^[0-9]+% tests passed' "$work/a/build.log" || true)
+echo "== tests in the package's build: ${tests:-none ran}"
+changes=$(ls "$work"/a/tolmek_*.changes)
+deb=$(ls "$work"/a/tolmek_*.deb)
 echo "== $(basename "$deb")"
 dpkg-deb --field "$deb" Package Version Section Depends Recommends
+if [ -n "${PACKAGE_DIR:-}" ]; then
+  mkdir -p "$PACKAGE_DIR"
+  cp "$work"/a/tolmek*_*.{deb,dsc,tar.xz,changes,buildinfo} "$PACKAGE_DIR"
+  echo "packages copied to $PACKAGE_DIR"
+fi
 
 contents="$work/contents"
 dpkg-deb --extract "$deb" "$contents"
@@ -45,15 +57,17 @@ for f in usr/bin/tolmek usr/bin/tolmek-render usr/share/applications/org.example
   [ -f "$contents/$f" ] || { echo "not in the package: /$f"; exit 1; }
 done
 
-# Lintian: no error and no warning (today it says nothing at all; an
-# information-level tag is shown but does not fail the check).
-lintian_out=$(lintian --pedantic -E -I "$deb" 2> >(grep -v 'running with root privileges' >&2)) || true
-[ -z "$lintian_out" ] || echo "$lintian_out"
-if grep -qE '^[EW]: ' <<<"$lintian_out"; then
-  echo "lintian found errors or warnings"
+# Lintian on the source and binary packages: not a single message, not even
+# a pedantic or an information-level one (only its note that it runs as root).
+status=0
+lintian_out=$(lintian --pedantic -E -I "$changes" 2>&1) || status=$?
+lintian_out=$(grep -vx 'running with root privileges is not recommended!' <<<"$lintian_out" || true)
+if [ "$status" -ne 0 ] || [ -n "$lintian_out" ]; then
+  echo "lintian --pedantic -E -I $(basename "$changes") (status $status):"
+  echo "$lintian_out"
   exit 1
 fi
-echo "lintian: no error, no warning"
+echo "lintian: nothing to say about the source and binary packages"
 
 # A validator passes only when it says nothing (or only that it passed):
 # a hint or a pedantic note fails too.
@@ -76,7 +90,7 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$deb" >"$work/apt.lo
 remove() { DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y -q tolmek >/dev/null; }
 trap 'remove; cleanup' EXIT
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(dpkg-deb --field "$deb" Version)
 for program in tolmek tolmek-render; do
   [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" = "$program $version" ] ||
     { echo "$program --version is not '$program $version'"; exit 1; }
@@ -146,19 +160,22 @@ done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./||')
 [ ! -e /usr/share/doc/tolmek ] || { echo "left behind after removal: /usr/share/doc/tolmek"; exit 1; }
 echo "package: installed, ran, removed, nothing left"
 
-# The same sources built in another folder give the same package.
-again="$work/again"
-mkdir "$again"
-while IFS= read -r -d '' f; do
-  [ ! -e "$f" ] || cp --parents -- "$f" "$again"
-done < <(git ls-files -z --cached --others --exclude-standard)
-deb2=$(cd "$again" && make_package build-again)
-if ! cmp -s "$deb" "$deb2"; then
-  echo "a second build in another folder gave another package:"
-  mkdir "$work/one" "$work/two"
-  dpkg-deb --raw-extract "$deb" "$work/one"
-  dpkg-deb --raw-extract "$deb2" "$work/two"
-  diff -r "$work/one" "$work/two" || true
-  exit 1
-fi
-echo "reproducible: a second build in another folder gave the same package"
+# The same sources built in another folder, of another length, give the same
+# packages, the debug symbols' too, and the same source package.
+again="$work/another-folder"
+make_packages "$again"
+for f in "$work"/a/tolmek*_*.deb "$work"/a/tolmek_*.dsc "$work"/a/tolmek_*.tar.xz; do
+  if ! cmp -s "$f" "$again/$(basename "$f")"; then
+    echo "a second build in another folder gave another $(basename "$f"):"
+    case "$f" in
+      *.deb)
+        mkdir "$work/one" "$work/two"
+        dpkg-deb --raw-extract "$f" "$work/one"
+        dpkg-deb --raw-extract "$again/$(basename "$f")" "$work/two"
+        diff -r "$work/one" "$work/two" || true ;;
+    esac
+    exit 1
+  fi
+done
+echo "reproducible: a second build in another folder gave the same packages:"
+(cd "$work/a" && sha256sum tolmek*_*.deb tolmek_*.dsc tolmek_*.tar.xz)

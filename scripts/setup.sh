@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libbenchmark-dev
+  qt6-base-dev libjpeg-dev libbenchmark-dev
   libgif-dev             # the rotation saved as an animated GIF
   libfontconfig-dev      # fontconfig readied on a thread at start
   qt6-svg-dev            # make_icon renders the SVG icon at build time
@@ -22,13 +22,13 @@ packages=(
   x11-utils              # xprop: the window titles the X server holds
   libxcb-damage0-dev     # bench/startup.sh: when a window is first drawn
   xclip                  # the clipboard as another program reads it
-  dpkg-dev               # dpkg-shlibdeps: the package's dependencies
   desktop-file-utils appstream  # validating the desktop entry and metadata
 )
 case "${1:-}" in
   "") ;;
   package) packages+=(
-    lintian                # Debian's checks of the package
+    dpkg-dev debhelper     # dpkg-buildpackage and dh: building the packages
+    lintian                # Debian's checks of the packages
     weston qt6-wayland     # the installed window on a headless Wayland compositor
   ) ;;
   *) echo "usage: scripts/setup.sh [package]" >&2; exit 1 ;;

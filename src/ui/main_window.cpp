@@ -4,14 +4,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QKeySequence>
 #include <QScopedValueRollback>
-#include <QShortcut>
 #include <QSlider>
 
 #include "animation.h"
@@ -68,11 +67,6 @@ void TForm1::ConnectHandlers() {
   connect(Kopirovatobrazok1, &QAction::triggered, this, guarded(&TForm1::Kopirovatobrazok1Click));
   connect(Ulozitobrazok1, &QAction::triggered, this, guarded(&TForm1::Ulozitobrazok1Click));
   connect(Ulozitanimaciu1, &QAction::triggered, this, guarded(&TForm1::Ulozitanimaciu1Click));
-  // Escape in the window's controls stops a save being made: the file is not
-  // written. Not the window's own shortcut: that would take Escape from the
-  // About window it owns.
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), centralWidget(), nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
-          &QShortcut::activated, frames_, &tolmek::FrameScheduler::StopSaves);
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { Guard(FrameOrigin::Press, [&] { Image1ContextPopup(at); }); });
   connect(TrackBar1, &QSlider::valueChanged, this, guarded(&TForm1::TrackBar1Change));
@@ -238,6 +232,17 @@ void TForm1::showEvent(QShowEvent* event) {
   placed_ = true;
   tolmek::toolkit::SetOuterGeometry(*this, kOuterGeometry);  // now that the frame is known
   activateWindow();  // the keyboard starts here; without a window manager nobody else would see to it
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Escape that no control took stops a save being made: the file is not
+  // written. A key, not a shortcut: a shortcut would take Escape from the
+  // About window this one owns, whose own Escape closes it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    frames_->StopSaves();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -18,7 +18,6 @@
 #include "driven_form.h"
 #include "form_driver.h"
 #include "frame_progress_bar.h"
-#include "hang_guard.h"
 #include "messages.h"
 #include "modal_box_closer.h"
 
@@ -118,13 +117,12 @@ class AnimationMenuTest : public QObject {
     QCOMPARE(Entries(folder), QStringList{QStringLiteral("folder.gif")});
   }
 
-  // The progress bar shows while the turn is made; Escape stops it, and
-  // nothing is written or said.
+  // The progress bar shows while the turn is made; Escape in a field stops
+  // it, and nothing is written or said.
   void escapeStopsTheSave() {
     DrivenForm d;
     TForm1& form = d.form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form, kHungMs));
     Type(form, {"1", "10", "50", "4", "150"});
     form.Button1->click();
     d.Settle();
@@ -134,7 +132,7 @@ class AnimationMenuTest : public QObject {
     AtProgress half(form.Frames(), 0.5, [&] {
       d.Ticks(QStringLiteral("FrameProgress")).Fire();  // it has run long enough to show the bar
       if (form.FrameProgress->isVisible()) shownAt = form.FrameProgress->value();
-      QTest::keyClick(&form, Qt::Key_Escape);
+      QTest::keyClick(form.Edit1, Qt::Key_Escape);  // the field leaves it to the window
     });
     form.SaveAnimation(folder.filePath(QStringLiteral("turn.gif")));
     d.Settle();

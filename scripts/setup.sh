@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libjpeg-dev libbenchmark-dev
+  libgif-dev             # the rotation saved as an animated GIF
   libfontconfig-dev      # fontconfig readied on a thread at start
   qt6-svg-dev            # make_icon renders the SVG icon at build time
   qt6-tools-dev qt6-l10n-tools  # qt_add_translations: lupdate, lrelease

@@ -16,10 +16,13 @@ inline constexpr const char* kOutOfMemory = "Out of memory";
 // A picture not saved: the file's name (%1) and why (%2).
 inline constexpr const char* kSaveFailed = "Obrazok sa nepodarilo ulozit do suboru %1: %2";
 inline constexpr const char* kNotPngOrSvg = "obrazok sa uklada len ako .png alebo .svg";
+inline constexpr const char* kNotGif = "animacia sa uklada len ako .gif";
+inline constexpr const char* kNothingShown = "najprv stlacte \"Spracuj udaje\"";
 
 // The drawing area's context menu, and its question before a file is replaced (%1).
 inline constexpr const char* kCopyPicture = "Kopirovat obrazok";
 inline constexpr const char* kSavePicture = "Ulozit obrazok...";
+inline constexpr const char* kSaveAnimation = "Ulozit animaciu...";
 inline constexpr const char* kReplaceFile = "Subor %1 uz existuje. Nahradit ho?";
 
 // The main window's captions, each with the field or control beside it.

@@ -27,6 +27,7 @@
 #include "parameter_input.h"
 #include "picture_files.h"
 #include "pixel_ratio.h"
+#include "turn_animation.h"
 #include "view_pipeline.h"
 
 using namespace tolmek;
@@ -37,16 +38,19 @@ constexpr const char* kUsage =
     "usage: tolmek-render [--angle-step TEXT] [--interval TEXT] [--radius TEXT] [--sides TEXT] [--height TEXT]\n"
     "                     [--azimuth DEG] [--elevation DEG] [--fill RRGGBB] [--pen N]\n"
     "                     [--frames K] [--rotation horizontal|vertical|both] [--scale S] [--dump]\n"
-    "                     [--png FILE] [--svg FILE] [--version]\n"
+    "                     [--png FILE] [--svg FILE] [--animation FILE] [--version]\n"
     "Draws as \"Spracuj udaje\" does at the given view angles, then K ticks of the rotation\n"
     "(default horizontal; both: each tick turns the elevation, then the azimuth), with the\n"
     "tick counters starting where the window's do (elevation 30, azimuth 0).\n"
     "--scale S (a number from 1 to 4, default 1) draws the picture the window shows on a\n"
     "screen of S device pixels to a pixel: the PNG and the dump have the screen's pixels,\n"
-    "the SVG stays in the area's 489 x 481 pixels.\n"
+    "the SVG and the animation stay in the area's 489 x 481 pixels.\n"
     "The dump goes to standard output; corrections (message:) and errors (error:) to\n"
     "standard error. A file is written whole or not at all, and only to a name with its\n"
-    "type's ending (.png, .svg); a device or a pipe is not written.\n";
+    "type's ending (.png, .svg, .gif); a device or a pipe is not written.\n"
+    "--animation writes one whole turn of the rotation (horizontal or vertical) from the\n"
+    "picture drawn as a looping GIF, as \"Ulozit animaciu...\" does: frame k is the\n"
+    "picture after K + k ticks, shown for the tick interval (at least 20 ms).\n";
 
 struct Options {
   ParameterTexts texts;
@@ -59,6 +63,7 @@ struct Options {
   bool dump = false;
   std::optional<std::string> png;
   std::optional<std::string> svg;
+  std::optional<std::string> animation;
 };
 
 [[noreturn]] void Fail(const std::string& why) {
@@ -82,10 +87,9 @@ Colour ParseColour(const std::string& text) {
                     static_cast<std::uint8_t>(rgb));
 }
 
-// The file --png or --svg writes: a name ending otherwise would give the
-// file a type it does not hold.
-std::string OutputName(const std::string& flag, const std::string& name) {
-  const std::string ending = "." + flag.substr(2);
+// The file --png, --svg or --animation writes: a name ending otherwise would
+// give the file a type it does not hold.
+std::string OutputName(const std::string& flag, const std::string& name, const std::string& ending) {
   std::string given = name.substr(name.size() - std::min(name.size(), ending.size()));
   for (char& c : given) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (given != ending) Fail(flag + " needs a file name ending " + ending + ", not '" + name + "'");
@@ -134,7 +138,7 @@ Options ParseOptions(int argc, char** argv) {
     static const std::set<std::string> kValueFlags{"--angle-step", "--interval", "--radius", "--sides",
                                                    "--height",     "--azimuth",  "--elevation", "--fill",
                                                    "--pen",        "--frames",   "--rotation", "--scale",
-                                                   "--png",        "--svg"};
+                                                   "--png",        "--svg",      "--animation"};
     if (!kValueFlags.contains(flag)) Fail("unknown option " + flag);
     if (i + 1 >= argc) Fail(flag + " needs a value");
     const std::string value = argv[++i];
@@ -146,9 +150,11 @@ Options ParseOptions(int argc, char** argv) {
     else if (flag == "--frames") o.ticks = ParseIntOption(flag, value, 0, kMax);
     else if (flag == "--rotation") o.rotations = ParseRotations(value);
     else if (flag == "--scale") o.scale = ParseScale(value);
-    else if (flag == "--png") o.png = OutputName(flag, value);
-    else o.svg = OutputName(flag, value);
+    else if (flag == "--png") o.png = OutputName(flag, value, ".png");
+    else if (flag == "--svg") o.svg = OutputName(flag, value, ".svg");
+    else o.animation = OutputName(flag, value, ".gif");
   }
+  if (o.animation && o.rotations.size() != 1) Fail("--animation turns one rotation: horizontal or vertical");
   return o;
 }
 
@@ -236,6 +242,7 @@ int Run(const Options& o) {
       [&](FrameResult& result) {
         if (result.failure) {
           failure = result.failure;
+          if (result.origin == FrameOrigin::Save) failure = "cannot write " + result.target + ": " + *result.failure;
         } else if (result.picture) {
           picture.swap(result.picture);
         }
@@ -254,6 +261,7 @@ int Run(const Options& o) {
   }
   try {
     if (drawn) Output(o, frames, {inputs, o.style, o.scale}, *picture);
+    if (drawn && o.animation) SaveTurnAnimation(frames, {inputs, o.style}, o.rotations.front(), *o.animation);
   } catch (const WriteError& error) {
     PrintDiagnostic("error: ", error.what);
     return 2;

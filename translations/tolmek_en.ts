@@ -131,6 +131,26 @@
         <source>Subor %1 uz existuje. Nahradit ho?</source>
         <translation>The file %1 already exists. Replace it?</translation>
     </message>
+    <message>
+        <source>Ulozit animaciu</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Animacia GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>animacia sa uklada len ako .gif</source>
+        <translation>an animation is saved only as .gif</translation>
+    </message>
+    <message>
+        <source>najprv stlacte &quot;Spracuj udaje&quot;</source>
+        <translation>press &quot;Process data&quot; first</translation>
+    </message>
+    <message>
+        <source>Ulozit animaciu...</source>
+        <translation>Save animation...</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

@@ -15,10 +15,16 @@ FrameScheduler::~FrameScheduler() {
   if (runner_) runner_->Join();
 }
 
-void FrameScheduler::Draw(const FrameRequest& request, FrameOrigin origin) { Ask({request, origin, {}, {}}); }
+void FrameScheduler::Draw(const FrameRequest& request, FrameOrigin origin) { Ask({request, origin, {}, {}, {}, {}}); }
 
 void FrameScheduler::Save(const FrameRequest& request, std::string target, SinkPainter paint) {
-  Ask({request, FrameOrigin::Save, std::move(target), std::move(paint)});
+  Ask({request, FrameOrigin::Save, std::move(target), std::move(paint), {}, {}});
+}
+
+void FrameScheduler::SaveFrames(std::vector<FrameRequest> requests, std::string target, FramesWriter write) {
+  Job job{requests.front(), FrameOrigin::Save, std::move(target), {}, {}, std::move(write)};
+  job.frames = std::move(requests);
+  Ask(std::move(job));
 }
 
 void FrameScheduler::Ask(Job job) {
@@ -26,7 +32,7 @@ void FrameScheduler::Ask(Job job) {
     Start(std::move(job));
     return;
   }
-  if (job.paint) {
+  if (job.IsSave()) {
     pendingSaves_.push_back(std::move(job));
     return;
   }
@@ -37,6 +43,11 @@ void FrameScheduler::Ask(Job job) {
 void FrameScheduler::DropDraw() {
   pendingDraw_.reset();
   if (control_ && running_ != FrameOrigin::Save) control_->Cancel();
+}
+
+void FrameScheduler::StopSaves() {
+  pendingSaves_.clear();
+  if (control_ && running_ == FrameOrigin::Save) control_->Cancel();
 }
 
 void FrameScheduler::StopAll() {
@@ -55,8 +66,8 @@ std::unique_ptr<Canvas> FrameScheduler::TakeSpare(double pixelRatio) {
 void FrameScheduler::Start(Job job) {
   FrameResult result{job.request, job.origin, nullptr, std::nullopt, job.target};
   try {
-    if (!job.paint) result.picture = TakeSpare(job.request.pixelRatio);
-    if (runner_ && !maker_.IsQuick(job.request)) {
+    if (!job.IsSave()) result.picture = TakeSpare(job.request.pixelRatio);
+    if (runner_ && (job.write || !maker_.IsQuick(job.request))) {
       maker_.Check(job.request);  // a mesh that cannot fit is refused at once
       StartOnRunner(std::move(job), std::move(result));
       return;
@@ -69,6 +80,10 @@ void FrameScheduler::Start(Job job) {
 }
 
 void FrameScheduler::Make(const Job& job, FrameResult& result, FrameControl* control, bool checked) {
+  if (job.write) {
+    MakeFrames(job, control);
+    return;
+  }
   const auto draw = [&](PaintSink& sink) {
     if (checked) {
       maker_.MakeChecked(job.request, sink, control);
@@ -81,6 +96,26 @@ void FrameScheduler::Make(const Job& job, FrameResult& result, FrameControl* con
   } else {
     draw(*result.picture);
   }
+}
+
+void FrameScheduler::MakeFrames(const Job& job, FrameControl* control) {
+  // A canvas of its own: on the runner, the spare belongs to the scheduler's thread.
+  const std::unique_ptr<Canvas> canvas = MakeCanvas(kAreaWidth, kAreaHeight);
+  const double count = static_cast<double>(job.frames.size());
+  job.write([&](std::int32_t k) -> const PixelImage& {
+    const auto index = static_cast<std::size_t>(k);
+    if (!control) {
+      maker_.Make(job.frames.at(index), *canvas);
+      return *canvas;
+    }
+    // Each frame has a control of its own, its progress a share of the whole;
+    // the save's control stops it through the look at the whole.
+    control->CheckPoint(static_cast<double>(k) / count);
+    FrameControl part;
+    part.Watch([&](double progress) { control->CheckPoint((static_cast<double>(k) + progress) / count); });
+    maker_.Make(job.frames.at(index), *canvas, &part);
+    return *canvas;
+  });
 }
 
 void FrameScheduler::StartOnRunner(Job job, FrameResult result) {

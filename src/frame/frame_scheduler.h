@@ -13,11 +13,13 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "canvas.h"
 #include "frame_control.h"
@@ -33,6 +35,12 @@ enum class FrameOrigin { Press, Tick, Save };
 // Opens the sink a save draws on, calls draw once with it, and finishes what
 // it writes. What it throws, or draw throws through it, is the save's failure.
 using SinkPainter = std::function<void(const std::function<void(PaintSink& sink)>& draw)>;
+
+// Opens what a save of many frames writes to and fills it with frame(k) for
+// k = 0, 1, ... in order, each once: frame(k) draws request k and returns its
+// picture, valid until the next call. What it throws, or frame throws through
+// it, is the save's failure.
+using FramesWriter = std::function<void(const std::function<const PixelImage&(std::int32_t k)>& frame)>;
 
 // A frame made: what it was asked for, and the picture or what failed.
 struct FrameResult {
@@ -70,6 +78,15 @@ class FrameScheduler : public QObject {
   // Draws request onto the sink paint opens; target names it in the result.
   void Save(const FrameRequest& request, std::string target, SinkPainter paint);
 
+  // Draws each of requests (at least one) and hands the pictures to write;
+  // target names the save in the result. On a runner it always runs there,
+  // its progress that of all its frames together.
+  void SaveFrames(std::vector<FrameRequest> requests, std::string target, FramesWriter write);
+
+  // Stops every save: the one in progress at its next look at its control
+  // (it comes to nothing, as a stopped draw does), and those waiting.
+  void StopSaves();
+
   // Drops the draw asked for last, in progress or waiting; saves go on.
   void DropDraw();
 
@@ -95,13 +112,18 @@ class FrameScheduler : public QObject {
     FrameRequest request;
     FrameOrigin origin = FrameOrigin::Press;
     std::string target;
-    SinkPainter paint;  // set for a save
+    SinkPainter paint;  // set for a save of one frame
+    // For a save of many frames: their requests (request is the first) and their writer.
+    std::vector<FrameRequest> frames;
+    FramesWriter write;
+    bool IsSave() const { return paint || write; }
   };
 
   void Ask(Job job);
   void Start(Job job);
   void StartOnRunner(Job job, FrameResult result);
   void Make(const Job& job, FrameResult& result, FrameControl* control, bool checked);
+  void MakeFrames(const Job& job, FrameControl* control);
   void RunnerFinished(FrameResult& result, bool stopped);
   void StartWaiting();
   void Deliver(FrameResult& result);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -66,6 +67,7 @@ void TForm1::ConnectHandlers() {
   connect(Oprograme1, &QAction::triggered, this, guarded(&TForm1::Oprograme1Click));
   connect(Kopirovatobrazok1, &QAction::triggered, this, guarded(&TForm1::Kopirovatobrazok1Click));
   connect(Ulozitobrazok1, &QAction::triggered, this, guarded(&TForm1::Ulozitobrazok1Click));
+  connect(Ulozitanimaciu1, &QAction::triggered, this, guarded(&TForm1::Ulozitanimaciu1Click));
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { Guard(FrameOrigin::Press, [&] { Image1ContextPopup(at); }); });
   connect(Image1, &tolmek::DrawingBox::screenRatioChanged, this,
@@ -111,6 +113,7 @@ void TForm1::Button2Click() {
   Button3->setEnabled(true);
   Timer1->SetEnabled(true);
   rotation_.Start(tolmek::Rotation::Horizontal);
+  lastStarted_ = tolmek::Rotation::Horizontal;
   Button2->setEnabled(false);
 }
 
@@ -118,6 +121,7 @@ void TForm1::Button4Click() {
   Button3->setEnabled(true);
   Timer2->SetEnabled(true);
   rotation_.Start(tolmek::Rotation::Vertical);
+  lastStarted_ = tolmek::Rotation::Vertical;
   Button4->setEnabled(false);
 }
 
@@ -241,6 +245,17 @@ void TForm1::showEvent(QShowEvent* event) {
   placed_ = true;
   tolmek::toolkit::SetOuterGeometry(*this, kOuterGeometry);  // now that the frame is known
   activateWindow();  // the keyboard starts here; without a window manager nobody else would see to it
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Escape that no control took stops a save being made: the file is not
+  // written. A key, not a shortcut: a shortcut would take Escape from the
+  // About window this one owns, whose own Escape closes it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    frames_->StopSaves();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -11,7 +11,8 @@
 //   TrackBar1 outline width 1-6   Memo1 free text box   Label1-9 captions
 //   Subor1/Koniec1 "Subor"/"Koniec" (quit)   Pomoc1/Oprograme1 "Pomoc"/"O programe" (About window)
 //   PopupMenu1 the drawing area's context menu: Kopirovatobrazok1 "Kopirovat obrazok" (clipboard),
-//              Ulozitobrazok1 "Ulozit obrazok..." (PNG or SVG file)
+//              Ulozitobrazok1 "Ulozit obrazok..." (PNG or SVG file),
+//              Ulozitanimaciu1 "Ulozit animaciu..." (a turn of the rotation as a GIF)
 // Handlers are named after their control and event (Button1Click, Timer1Timer).
 //
 // The window reads its controls into the inputs, lets the rotation turn the
@@ -71,7 +72,7 @@ class TForm1 : public QMainWindow {
   QPlainTextEdit* Memo1;
   tolmek::toolkit::Timer *Timer1, *Timer2;
   QMenu *Subor1, *Pomoc1, *PopupMenu1;
-  QAction *Koniec1, *Oprograme1, *Kopirovatobrazok1, *Ulozitobrazok1;
+  QAction *Koniec1, *Oprograme1, *Kopirovatobrazok1, *Ulozitobrazok1, *Ulozitanimaciu1;
   // How far a long frame has got; shown only while one is being made.
   FrameProgressBar* FrameProgress;
 
@@ -81,10 +82,16 @@ class TForm1 : public QMainWindow {
   // PNG is the 1x picture, unless atScreenRatio asks for the screen's pixels
   // the area shows (on a screen of ratio 1 the two are one).
   void SavePicture(const QString& path, bool atScreenRatio = false);
+  // Writes one whole turn of the rotation started last (horizontal if none
+  // was) from the picture shown to path as an animated GIF, as "Ulozit
+  // animaciu..." does once a path is chosen: on the frame path, with the
+  // progress bar, stopped by Escape.
+  void SaveAnimation(const QString& path);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
@@ -105,6 +112,7 @@ class TForm1 : public QMainWindow {
   void Image1ContextPopup(const QPoint& at);
   void Kopirovatobrazok1Click();
   void Ulozitobrazok1Click();
+  void Ulozitanimaciu1Click();
 
   // The picture the drawing area shows, and what it was drawn for (nothing
   // before the first frame): taken as a menu item is chosen, so that frames
@@ -122,10 +130,13 @@ class TForm1 : public QMainWindow {
                 std::function<void(const QImage& pixels)> use);
   // A save's failure, in the error box with what was to be saved where.
   void ReportSaveFailure(const QString& path, const std::string& why);
-  // The save dialog's answer: a file name, empty when cancelled, and whether
-  // the PNG is to have the screen's pixels (asked only when the picture
-  // shown was drawn at a ratio other than 1).
-  QString AskPictureFile(bool offerScreenRatio, bool& atScreenRatio);
+  void SaveAnimation(const std::optional<tolmek::FrameRequest>& shown, const QString& path);
+  // The save dialog's answer: a file name, empty when cancelled. filters are
+  // the file types offered, each "Name (*.ending)"; name is the one proposed.
+  // With atScreenRatio the dialog also asks whether a PNG is to have the
+  // screen's pixels, and tells the answer there.
+  QString AskFile(const QString& title, const QStringList& filters, const QString& name,
+                  bool* atScreenRatio = nullptr);
 
   // One tick of a rotation, unless the rotation holds it for later: the
   // timer takes the typed interval, the angle and its counter advance, and
@@ -165,6 +176,7 @@ class TForm1 : public QMainWindow {
   // What the picture in Image1 was drawn for; none before the first frame.
   std::optional<tolmek::FrameRequest> shown_;
   QString pictureFolder_;  // where the save dialog opens
+  tolmek::Rotation lastStarted_ = tolmek::Rotation::Horizontal;  // what "Ulozit animaciu..." turns
   bool placed_ = false;
   bool boxOpen_ = false;  // one of our boxes is open
 };

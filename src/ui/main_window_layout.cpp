@@ -157,4 +157,6 @@ void TForm1::CreateMenu() {
   Kopirovatobrazok1->setObjectName(QStringLiteral("Kopirovatobrazok1"));
   Ulozitobrazok1 = PopupMenu1->addAction(tr("Ulozit obrazok..."));
   Ulozitobrazok1->setObjectName(QStringLiteral("Ulozitobrazok1"));
+  Ulozitanimaciu1 = PopupMenu1->addAction(tr("Ulozit animaciu..."));
+  Ulozitanimaciu1->setObjectName(QStringLiteral("Ulozitanimaciu1"));
 }

@@ -2,7 +2,8 @@
 // saved as PNG (its pixels) or SVG (the polygons it is painted from). On a
 // screen of more device pixels than area pixels both give the 1x picture, the
 // one they give on any other screen; a PNG of the screen's pixels is a choice
-// in the save dialog.
+// in the save dialog. The turn saved as an animation is in
+// main_window_animation.cpp.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,13 +33,14 @@ namespace {
 QString PngFilter() { return TForm1::tr("Obrazok PNG (*.png)"); }
 QString SvgFilter() { return TForm1::tr("Obrazok SVG (*.svg)"); }
 
-// A name typed without an ending takes the chosen type's, unless a device or
-// a pipe has that name: the write refuses it then and says why, where a new
-// file with the ending would be made beside it without a word.
+// A name typed without an ending takes the chosen type's ("... (*.png)"),
+// unless a device or a pipe has that name: the write refuses it then and says
+// why, where a new file with the ending would be made beside it without a word.
 QString WithEnding(const QString& typed, const QString& filter) {
   const QFileInfo target(typed);
   if (target.fileName().contains(QLatin1Char('.')) || (target.exists() && !target.isFile())) return typed;
-  return typed + (filter == SvgFilter() ? QStringLiteral(".svg") : QStringLiteral(".png"));
+  const qsizetype star = filter.lastIndexOf(QLatin1String("(*"));
+  return typed + filter.mid(star + 2, filter.size() - star - 3);
 }
 
 }  // namespace
@@ -79,7 +81,9 @@ void TForm1::Ulozitobrazok1Click() {
   const QScopeGuard giveBackTheKeyboard([this] { activateWindow(); });
   const ShownPicture picture = TakeShownPicture();  // before the dialog; a rotation goes on meanwhile
   bool atScreenRatio = false;
-  const QString path = AskPictureFile(picture.request && picture.request->pixelRatio != 1, atScreenRatio);
+  const bool offerScreenRatio = picture.request && picture.request->pixelRatio != 1;
+  const QString path = AskFile(tr("Ulozit obrazok"), {PngFilter(), SvgFilter()}, QStringLiteral("tolmek.png"),
+                               offerScreenRatio ? &atScreenRatio : nullptr);
   if (!path.isEmpty()) SavePicture(picture, path, atScreenRatio);
 }
 
@@ -127,9 +131,10 @@ void TForm1::SavePicture(const ShownPicture& picture, const QString& path, bool 
   if (!error.isEmpty()) ReportSaveFailure(path, error.toStdString());
 }
 
-QString TForm1::AskPictureFile(bool offerScreenRatio, bool& atScreenRatio) {
+QString TForm1::AskFile(const QString& title, const QStringList& filters, const QString& name,
+                       bool* atScreenRatio) {
   if (pictureFolder_.isEmpty()) pictureFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  QFileDialog dialog(this, tr("Ulozit obrazok"), pictureFolder_, PngFilter() + QStringLiteral(";;") + SvgFilter());
+  QFileDialog dialog(this, title, pictureFolder_, filters.join(QStringLiteral(";;")));
   dialog.setObjectName(QStringLiteral("SaveDialog1"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The question whether to replace a file is asked below, in the program's words.
@@ -139,9 +144,9 @@ QString TForm1::AskPictureFile(bool offerScreenRatio, bool& atScreenRatio) {
   dialog.setLabelText(QFileDialog::FileType, tr("Typ suboru:"));
   dialog.setLabelText(QFileDialog::Accept, tr("Ulozit"));
   dialog.setLabelText(QFileDialog::Reject, tr("Zrusit"));
-  dialog.selectFile(QStringLiteral("tolmek.png"));
+  dialog.selectFile(name);
   QCheckBox* screenRatio = nullptr;
-  if (offerScreenRatio) {
+  if (atScreenRatio) {
     // Qt's own dialog, the one a control can be added to: below its fields.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     screenRatio = new QCheckBox(tr("Ulozit v rozliseni obrazovky"), &dialog);
@@ -154,7 +159,7 @@ QString TForm1::AskPictureFile(bool offerScreenRatio, bool& atScreenRatio) {
     const QString path = WithEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
     const QFileInfo target(path);
     pictureFolder_ = target.absolutePath();
-    atScreenRatio = screenRatio && screenRatio->isChecked();
+    if (atScreenRatio) *atScreenRatio = screenRatio && screenRatio->isChecked();
     if (!target.exists() || !target.isFile() ||
         tolmek::toolkit::AskYesNo(tr("Subor %1 uz existuje. Nahradit ho?").arg(QDir::toNativeSeparators(path))))
       return path;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <utility>
 
+#include "gif_reader.h"
 #include "messages.h"
 #include "test_files.h"
 
@@ -150,6 +151,8 @@ class TolmekRenderTest : public QObject {
     QTest::newRow("scale empty") << QStringList{"--scale", ""} << "--scale needs a number from 1 to 4, not ''";
     QTest::newRow("scale nan") << QStringList{"--scale", "nan"} << "";
     QTest::newRow("scale missing") << QStringList{"--scale"} << "--scale needs a value";
+    QTest::newRow("an animation of both rotations") << QStringList{"--rotation", "both", "--animation", "turn.gif"}
+                                                    << "--animation turns one rotation: horizontal or vertical";
   }
   void badOptions() {
     QFETCH(QStringList, arguments);
@@ -169,8 +172,8 @@ class TolmekRenderTest : public QObject {
     QTest::addColumn<QString>("before");  // at the name: file (and writing stops at 100 bytes), folder, device, pipe
     QTest::addColumn<QStringList>("arguments");  // @ stands for a fresh folder
     QTest::addColumn<QString>("says");
-    for (const QString type : {"png", "svg"}) {
-      const QString flag = "--" + type, upper = type.toUpper();
+    for (const QString type : {"png", "svg", "gif"}) {
+      const QString flag = type == "gif" ? "--animation" : "--" + type, upper = type.toUpper();
       QTest::addRow("%s: a device", qPrintable(upper))
           << "device" << QStringList{flag, "@/device." + type}
           << "error: cannot write @/device." + type + ": not a regular file\n";
@@ -237,7 +240,10 @@ class TolmekRenderTest : public QObject {
     QTest::newRow("a good name, then a bad one")
         << QStringList{"--png", "@/prism.png", "--height", "abc", "--svg", "@/prism.svgz"}
         << "--svg needs a file name ending .svg, not '@/prism.svgz'";
+    QTest::newRow("animation named .png") << QStringList{"--height", "abc", "--animation", "@/turn.png"}
+                                          << "--animation needs a file name ending .gif, not '@/turn.png'";
     QTest::newRow("PNG in capitals") << QStringList{"--png", "@/PRISM.PNG"} << "";
+    QTest::newRow("GIF in capitals") << QStringList{"--animation", "@/TURN.GIF"} << "";
     QTest::newRow("SVG in mixed case") << QStringList{"--svg", "@/prism.Svg"} << "";
   }
   void outputNamesEndAsTheirType() {
@@ -401,6 +407,37 @@ class TolmekRenderTest : public QObject {
     const Run direct = Render(common + lastView);
     QCOMPARE(animated.exitCode, 0);
     QCOMPARE(animated.out, direct.out);
+  }
+
+  // The animation's frame k is the picture --frames K + k draws, for a whole
+  // turn: step 45 turns in 8 ticks, 120 in 3, 40 in 9.
+  void animationIsTheTicks_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("ticksBefore");
+    QTest::addColumn<int>("turn");
+    QTest::newRow("step 45, vertical") << QStringList{"--angle-step", "45", "--rotation", "vertical"} << 0 << 8;
+    QTest::newRow("step 120, horizontal, after 2 ticks")
+        << QStringList{"--angle-step", "120", "--rotation", "horizontal", "--fill", "3366CC"} << 2 << 3;
+    QTest::newRow("step 40, vertical, 7 sides, after a tick")
+        << QStringList{"--angle-step", "40", "--rotation", "vertical", "--sides", "7", "--pen", "4"} << 1 << 9;
+  }
+  void animationIsTheTicks() {
+    QFETCH(QStringList, options);
+    QFETCH(int, ticksBefore);
+    QFETCH(int, turn);
+    QTemporaryDir folder;
+    const QString gif = folder.filePath(QStringLiteral("turn.gif")), png = folder.filePath(QStringLiteral("k.png"));
+    const Run run = Render(options + QStringList{"--interval", "50", "--frames", QString::number(ticksBefore),
+                                                 "--animation", gif});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const GifMovie movie = ReadGif(gif);
+    QCOMPARE(movie.pictures.size(), std::size_t(turn));
+    QCOMPARE(movie.delays, std::vector<int>(movie.pictures.size(), 5));
+    for (int k = 0; k < turn; ++k) {
+      QCOMPARE(Render(options + QStringList{"--frames", QString::number(ticksBefore + k), "--png", png}).exitCode, 0);
+      QCOMPARE(movie.pictures[k], QImage(png).convertToFormat(QImage::Format_RGB32));
+    }
   }
 
   void ticksEndAtElevation160() {

@@ -187,14 +187,14 @@ class PictureMenuTest : public QObject {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server (run under xvfb-run)");
   }
 
-  void menuHoldsTheTwoItems() {
+  void menuHoldsTheItems() {
     TForm1 form;
     QStringList texts;
     for (const QAction* action : form.PopupMenu1->actions()) {
       texts << action->text();
       QVERIFY(action->isEnabled() && action->isVisible() && !action->isSeparator());
     }
-    QCOMPARE(texts, QStringList({messages::kCopyPicture, messages::kSavePicture}));
+    QCOMPARE(texts, QStringList({messages::kCopyPicture, messages::kSavePicture, messages::kSaveAnimation}));
   }
 
   // The menu opens on the drawing area by a right click and, while the area

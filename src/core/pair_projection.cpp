@@ -1,8 +1,5 @@
 #include "pair_projection.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 namespace tolmek {
 
@@ -34,16 +31,7 @@ namespace tolmek {
 // 0.5 - 2.99 u S + u / 4 of k, strictly inside k's unit interval when S >=
 // 1 (when S = 0 both are exactly 0), and rounds to k, ties to even or not.
 // Elsewhere the pair takes Exact. For S near 2^33 the window around each
-// half-integer is 2^-17 wide: a coordinate in a hundred thousand or fewer.
-
-namespace {
-
-// x + kRoundShift - kRoundShift rounds |x| < 2^51 to an integer, ties to even.
-constexpr double kRoundShift = 0x1.8p52;
-
-double Nearest(double x) { return (x + kRoundShift) - kRoundShift; }
-
-}  // namespace
+// half-integer is 2^-17 wide: about one coordinate in 65 000 falls back.
 
 PairProjection::PairProjection(double azimuth, double elevation)
     : cosA_(std::cos(static_cast<Extended>(azimuth))),
@@ -60,22 +48,6 @@ ProjectedPair PairProjection::Exact(const Point3& below, std::int32_t zAbove) co
   const Extended across = x * cosA_ + y * sinA_;
   return {RoundToInt64(y * cosA_ - x * sinA_), RoundToInt64(below.z * cosE_ - across * sinE_),
           RoundToInt64(zAbove * cosE_ - across * sinE_)};
-}
-
-ProjectedPair PairProjection::operator()(const Point3& below, std::int32_t zAbove) const {
-  const double x = below.x, y = below.y, zBelow = below.z, zUp = zAbove;
-  const double u = y * cosAd_ - x * sinAd_;
-  const double across = x * cosAd_ + y * sinAd_;
-  const double vBelow = zBelow * cosEd_ - across * sinEd_;
-  const double vAbove = zUp * cosEd_ - across * sinEd_;
-  const double uRounded = Nearest(u), vBelowRounded = Nearest(vBelow), vAboveRounded = Nearest(vAbove);
-  const double sum = std::fabs(x) + std::fabs(y) + std::max(std::fabs(zBelow), std::fabs(zUp));
-  const double threshold = 0.5 - 0x1p-50 * sum;
-  const bool sure = std::fabs(u - uRounded) < threshold && std::fabs(vBelow - vBelowRounded) < threshold &&
-                    std::fabs(vAbove - vAboveRounded) < threshold;
-  if (!sure) return Exact(below, zAbove);
-  return {static_cast<std::int64_t>(uRounded), static_cast<std::int64_t>(vBelowRounded),
-          static_cast<std::int64_t>(vAboveRounded)};
 }
 
 }  // namespace tolmek

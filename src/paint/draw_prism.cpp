@@ -1,5 +1,6 @@
 #include "draw_prism.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -45,25 +46,46 @@ class FacePainter {
   bool anyPainted_ = false;
 };
 
-// The runs at which a block of runs begins whose fitted bottom points are
-// all one pixel and top points all one pixel, then the run count: a block
-// per pixel the drawn ring passes, a few thousand at most in the drawing
-// area, however many runs there are. The first quarter of the painting's
-// progress.
-std::vector<std::uint32_t> FittedBlocks(const PrismState& s, FrameControl* control) {
+// The fitted ring in blocks of runs whose fitted bottom points are all one
+// pixel and top points all one pixel: a block per pixel the drawn ring
+// passes, a few thousand in the drawing area however many runs there are.
+// They are laid out as a prism of k runs is, so that PrismFace and RingFace
+// index their points. The first quarter of the painting's progress.
+struct FittedBlocks {
+  std::vector<std::uint32_t> runStarts;   // k + 1: the run each block begins at, then the run count
+  std::vector<std::int64_t> ringStarts;   // k + 1: the ring index each block begins at, then n
+  // 2k + 2: the blocks' bottom points, their top points, the bottom and the top centre.
+  std::vector<Point2> points;
+
+  std::size_t Size() const { return runStarts.size() - 1; }
+};
+
+FittedBlocks FindBlocks(const PrismState& s, FrameControl* control) {
   const std::size_t runs = s.RunStarts.size();
   const Point2* bottom = s.Projected.data();
   const Point2* top = bottom + runs;
-  std::vector<std::uint32_t> starts{0};
-  ForEachSlice(control, runs, 0, 4 * runs, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t r = begin == 0 ? 1 : begin; r < end; ++r) {
+  FittedBlocks blocks;
+  std::vector<Point2> tops;
+  const auto begin = [&](std::size_t r) {
+    blocks.runStarts.push_back(static_cast<std::uint32_t>(r));
+    blocks.ringStarts.push_back(s.RunStarts[r]);
+    blocks.points.push_back(bottom[r]);
+    tops.push_back(top[r]);
+  };
+  begin(0);
+  ForEachSlice(control, runs, 0, 4 * runs, [&](std::size_t first, std::size_t end) {
+    for (std::size_t r = std::max<std::size_t>(first, 1); r < end; ++r) {
       const std::int64_t change = (bottom[r].u ^ bottom[r - 1].u) | (bottom[r].v ^ bottom[r - 1].v) |
-                                  (top[r].v ^ top[r - 1].v) | (top[r].u ^ top[r - 1].u);
-      if (change != 0) starts.push_back(static_cast<std::uint32_t>(r));
+                                  (top[r].u ^ top[r - 1].u) | (top[r].v ^ top[r - 1].v);
+      if (change != 0) begin(r);
     }
   });
-  starts.push_back(static_cast<std::uint32_t>(runs));
-  return starts;
+  blocks.runStarts.push_back(static_cast<std::uint32_t>(runs));
+  blocks.ringStarts.push_back(s.SideCount);
+  blocks.points.insert(blocks.points.end(), tops.begin(), tops.end());
+  blocks.points.push_back(s.Projected[2 * runs]);
+  blocks.points.push_back(s.Projected[2 * runs + 1]);
+  return blocks;
 }
 
 // Whether any of count normals from first on belongs to a visible face;
@@ -104,37 +126,38 @@ bool AnyVisible(const Vector3* first, std::size_t count, const Vector3& viewDir)
 void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, FrameControl* control) {
   sink.FillRect(0, 0, sink.Width(), sink.Height(), kWhite);
   FacePainter painter(sink, style);
+  const std::size_t runs = s.RunStarts.size();
+  if (runs == 0) return;
+  const FittedBlocks blocks = FindBlocks(s, control);
   const std::int64_t height = sink.Height();
   const auto corners = [&](const FaceQuad& face) {
     const auto corner = [&](std::int64_t index) {
-      const Point2& p = s.Projected[index];
+      const Point2& p = blocks.points[index];
       return CanvasPoint{p.u, height - p.v};  // v grows upwards, canvas y downwards
     };
     return Corners{corner(face.a), corner(face.b), corner(face.c), corner(face.d)};
   };
-  const std::size_t runs = s.RunStarts.size();
-  if (runs == 0) return;
-  const std::vector<std::uint32_t> blocks = FittedBlocks(s, control);
-  const auto ringSize = static_cast<std::int64_t>(runs);
+  const auto blockCount = static_cast<std::int64_t>(blocks.Size());
   for (int group = 0; group < kFaceGroups; ++group) {
     if (control) control->Look((group + 1) * runs, 4 * runs);
     const auto faces = static_cast<FaceGroup>(group);
     const Vector3* normals = s.Normals.data() + group * runs;
-    for (std::size_t b = 0; b + 1 < blocks.size(); ++b) {
-      const std::uint32_t first = blocks[b], end = blocks[b + 1];
-      const std::int64_t ringIndices = RunEnd(s, end - 1) - s.RunStarts[first];
+    for (std::int64_t b = 0; b < blockCount; ++b) {
+      const std::uint32_t first = blocks.runStarts[b], end = blocks.runStarts[b + 1];
+      const std::int64_t ringIndices = blocks.ringStarts[b + 1] - blocks.ringStarts[b];
       if (ringIndices > 1) {
-        const Corners inner = corners(PrismFace(faces, first, first, ringSize));
+        const Corners inner = corners(PrismFace(faces, b, b, blockCount));
         if (!painter.Repeats(inner) &&
             (ringIndices > end - first || AnyVisible(normals + first, end - 1 - first, s.ViewDir))) {
           painter.Paint(inner);
         }
       }
-      const Corners onward = corners(RingFace(faces, end - 1, ringSize));
+      const Corners onward = corners(RingFace(faces, b, blockCount));
       if (!painter.Repeats(onward) && IsFaceVisible(normals[end - 1], s.ViewDir)) painter.Paint(onward);
     }
   }
 }
+
 void Recalculate(PrismState& s, PaintSink& sink, const FaceStyle& style, Mesh mesh, FrameControl* control) {
   const bool build = mesh == Mesh::Build;
   // Each stage's share of a large frame's time, from what it walks: the ring

@@ -1,9 +1,7 @@
 #include "draw_prism.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "full_mesh.h"
 #include "prism_mesh.h"
@@ -46,46 +44,23 @@ class FacePainter {
   bool anyPainted_ = false;
 };
 
-// The fitted ring in blocks of runs whose fitted bottom points are all one
-// pixel and top points all one pixel: a block per pixel the drawn ring
-// passes, a few thousand in the drawing area however many runs there are.
-// They are laid out as a prism of k runs is, so that PrismFace and RingFace
-// index their points. The first quarter of the painting's progress.
-struct FittedBlocks {
-  std::vector<std::uint32_t> runStarts;   // k + 1: the run each block begins at, then the run count
-  std::vector<std::int64_t> ringStarts;   // k + 1: the ring index each block begins at, then n
-  // 2k + 2: the blocks' bottom points, their top points, the bottom and the top centre.
-  std::vector<Point2> points;
-
-  std::size_t Size() const { return runStarts.size() - 1; }
-};
-
-FittedBlocks FindBlocks(const PrismState& s, FrameControl* control) {
+// Whether two runs' fitted points that a group's faces use are the same:
+// the bottom points for the bottom cap, the top points for the top cap,
+// both for the sides (a top point shares u with the point below it).
+bool SamePixels(const PrismState& s, FaceGroup group, std::size_t r, std::size_t q) {
   const std::size_t runs = s.RunStarts.size();
-  const Point2* bottom = s.Projected.data();
-  const Point2* top = bottom + runs;
-  FittedBlocks blocks;
-  std::vector<Point2> tops;
-  const auto begin = [&](std::size_t r) {
-    blocks.runStarts.push_back(static_cast<std::uint32_t>(r));
-    blocks.ringStarts.push_back(s.RunStarts[r]);
-    blocks.points.push_back(bottom[r]);
-    tops.push_back(top[r]);
-  };
-  begin(0);
-  ForEachSlice(control, runs, 0, 4 * runs, [&](std::size_t first, std::size_t end) {
-    for (std::size_t r = std::max<std::size_t>(first, 1); r < end; ++r) {
-      const std::int64_t change = (bottom[r].u ^ bottom[r - 1].u) | (bottom[r].v ^ bottom[r - 1].v) |
-                                  (top[r].u ^ top[r - 1].u) | (top[r].v ^ top[r - 1].v);
-      if (change != 0) begin(r);
-    }
-  });
-  blocks.runStarts.push_back(static_cast<std::uint32_t>(runs));
-  blocks.ringStarts.push_back(s.SideCount);
-  blocks.points.insert(blocks.points.end(), tops.begin(), tops.end());
-  blocks.points.push_back(s.Projected[2 * runs]);
-  blocks.points.push_back(s.Projected[2 * runs + 1]);
-  return blocks;
+  const Point2 *bottom = s.Projected.data(), *top = bottom + runs;
+  const std::int64_t bottoms = (bottom[r].u ^ bottom[q].u) | (bottom[r].v ^ bottom[q].v);
+  const std::int64_t tops = (top[r].u ^ top[q].u) | (top[r].v ^ top[q].v);
+  switch (group) {
+    case FaceGroup::BottomCap:
+      return bottoms == 0;
+    case FaceGroup::TopCap:
+      return tops == 0;
+    case FaceGroup::Side:
+      break;
+  }
+  return (bottoms | tops) == 0;
 }
 
 // Whether any of count normals from first on belongs to a visible face;
@@ -102,16 +77,17 @@ bool AnyVisible(const Vector3* first, std::size_t count, const Vector3& viewDir)
 // Why walking blocks paints what walking the full mesh face by face does.
 //
 // The full mesh's faces of one group, in order, go from each ring index i
-// to the next. Take a block of runs s ... e - 1 whose fitted bottom points
-// are one pixel B and top points one pixel T. Every face from a ring index
-// of the block to the next one inside it has, corner for corner, the
-// polygon Q of the group's face from run s to itself: bottom cap (B, B, B,
-// bottom centre), top cap (top centre, T, T, T), side (T, T, B, B). Its
-// normal is zero when the two indices lie in one run, and Normals[r] of the
-// group when they end run r and begin run r + 1 (r < e - 1). The block's
-// faces are thus some faces with the polygon Q, then the face F from the
-// block's last index to the next block's first (the ring's first after the
-// last), whose normal is the group's Normals[e - 1].
+// to the next. Take a block of runs s ... e - 1 whose fitted points that the
+// group's faces use are the same pixels: bottom points B, top points T.
+// Every face from a ring index of the block to the next one inside it has,
+// corner for corner, the polygon Q of the group's face from run s to
+// itself: bottom cap (B, B, B, bottom centre), top cap (top centre, T, T,
+// T), side (T, T, B, B). Its normal is zero when the two indices lie in one
+// run, and Normals[r] of the group when they end run r and begin run r + 1
+// (r < e - 1). The block's faces are thus some faces with the polygon Q,
+// then the face F from the block's last index to the next block's first
+// (the ring's first after the last), whose normal is the group's
+// Normals[e - 1].
 //
 // A face is painted exactly when it is visible and its polygon is not the
 // polygon just painted. Of a sequence of faces all with the polygon Q, then,
@@ -123,36 +99,46 @@ bool AnyVisible(const Vector3* first, std::size_t count, const Vector3& viewDir)
 // else we read the block's normals up to the first visible one. F follows
 // as the face by face walk treats it. The polygons handed to the sink, and
 // their order, are therefore the same.
+//
+// The blocks are found afresh for each group, in its walk, rather than
+// kept: a frame allocates nothing beyond the mesh's arrays, which the
+// memory bound counts.
 void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, FrameControl* control) {
   sink.FillRect(0, 0, sink.Width(), sink.Height(), kWhite);
   FacePainter painter(sink, style);
-  const std::size_t runs = s.RunStarts.size();
-  if (runs == 0) return;
-  const FittedBlocks blocks = FindBlocks(s, control);
   const std::int64_t height = sink.Height();
   const auto corners = [&](const FaceQuad& face) {
     const auto corner = [&](std::int64_t index) {
-      const Point2& p = blocks.points[index];
+      const Point2& p = s.Projected[index];
       return CanvasPoint{p.u, height - p.v};  // v grows upwards, canvas y downwards
     };
     return Corners{corner(face.a), corner(face.b), corner(face.c), corner(face.d)};
   };
-  const auto blockCount = static_cast<std::int64_t>(blocks.Size());
+  const std::size_t runs = s.RunStarts.size();
+  const auto ringSize = static_cast<std::int64_t>(runs);
   for (int group = 0; group < kFaceGroups; ++group) {
-    if (control) control->Look((group + 1) * runs, 4 * runs);
     const auto faces = static_cast<FaceGroup>(group);
     const Vector3* normals = s.Normals.data() + group * runs;
-    for (std::int64_t b = 0; b < blockCount; ++b) {
-      const std::uint32_t first = blocks.runStarts[b], end = blocks.runStarts[b + 1];
-      const std::int64_t ringIndices = blocks.ringStarts[b + 1] - blocks.ringStarts[b];
+    // A look at the control every kStride runs, the block scans included.
+    std::size_t nextLook = 0;
+    const auto look = [&](std::size_t r) {
+      if (!control || r < nextLook) return;
+      control->Look(group * runs + r, kFaceGroups * runs);
+      nextLook = r + FrameControl::kStride;
+    };
+    for (std::size_t first = 0, end; first < runs; first = end) {
+      look(first);
+      for (end = first + 1; end < runs && SamePixels(s, faces, end, first); ++end) look(end);
+      const std::int64_t ringIndices = RunEnd(s, end - 1) - s.RunStarts[first];
+      const auto run = static_cast<std::int64_t>(first);
       if (ringIndices > 1) {
-        const Corners inner = corners(PrismFace(faces, b, b, blockCount));
-        if (!painter.Repeats(inner) &&
-            (ringIndices > end - first || AnyVisible(normals + first, end - 1 - first, s.ViewDir))) {
+        const Corners inner = corners(PrismFace(faces, run, run, ringSize));
+        if (!painter.Repeats(inner) && (ringIndices > static_cast<std::int64_t>(end - first) ||
+                                        AnyVisible(normals + first, end - 1 - first, s.ViewDir))) {
           painter.Paint(inner);
         }
       }
-      const Corners onward = corners(RingFace(faces, b, blockCount));
+      const Corners onward = corners(RingFace(faces, static_cast<std::int64_t>(end - 1), ringSize));
       if (!painter.Repeats(onward) && IsFaceVisible(normals[end - 1], s.ViewDir)) painter.Paint(onward);
     }
   }

@@ -50,17 +50,16 @@ class FacePainter {
 bool SamePixels(const PrismState& s, FaceGroup group, std::size_t r, std::size_t q) {
   const std::size_t runs = s.RunStarts.size();
   const Point2 *bottom = s.Projected.data(), *top = bottom + runs;
-  const std::int64_t bottoms = (bottom[r].u ^ bottom[q].u) | (bottom[r].v ^ bottom[q].v);
-  const std::int64_t tops = (top[r].u ^ top[q].u) | (top[r].v ^ top[q].v);
+  const auto same = [](const Point2& p, const Point2& o) { return ((p.u ^ o.u) | (p.v ^ o.v)) == 0; };
   switch (group) {
     case FaceGroup::BottomCap:
-      return bottoms == 0;
+      return same(bottom[r], bottom[q]);
     case FaceGroup::TopCap:
-      return tops == 0;
+      return same(top[r], top[q]);
     case FaceGroup::Side:
       break;
   }
-  return (bottoms | tops) == 0;
+  return same(bottom[r], bottom[q]) && same(top[r], top[q]);
 }
 
 // Whether any of count normals from first on belongs to a visible face;

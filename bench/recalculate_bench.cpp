@@ -131,11 +131,12 @@ void FirstFrame(benchmark::State& state) {
   state.counters["peak_MiB"] = PeakResidentMiB();
 }
 
-// Side counts on the window's radius of 50, and a million on a radius of a
-// million, where every ring point is distinct.
+// Side counts on the window's radius of 50, and a million and ten million
+// on radii as large, where every ring point is distinct.
 void Prisms(benchmark::internal::Benchmark* b) {
   for (std::int64_t sides : {4, 100, 10'000, 100'000, 1'000'000, 10'000'000}) b->Args({sides, 50});
   b->Args({1'000'000, 1'000'000});
+  b->Args({10'000'000, 10'000'000});
   b->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(SteadyFrame)->Apply(Prisms);

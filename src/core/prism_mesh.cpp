@@ -90,10 +90,16 @@ Vector3 FaceNormal(const Point3& p1, const Point3& p2, const Point3& p3) {
   return Cross<Wide>(p1, p2, p3);
 }
 
-void ComputeNormals(PrismState& s, FrameControl* control) {
+// Flattened: FaceNormal and the cross products run inline, once per face.
+[[gnu::flatten]] void ComputeNormals(PrismState& s, FrameControl* control) {
   const std::size_t runs = s.RunStarts.size();
   MakeRoomForFrame(s.Normals, kFaceGroups * runs);
-  for (int group = 0; group < kFaceGroups; ++group) {
+  // A bottom-cap face (r, r, next, centre) repeats its first corner: its
+  // normal is zero, as FaceNormal gives it, without reading the corners.
+  ForEachSlice(control, runs, 0, kFaceGroups * runs, [&](std::size_t begin, std::size_t end) {
+    s.Normals.insert(s.Normals.end(), end - begin, Vector3{});
+  });
+  for (int group = static_cast<int>(FaceGroup::TopCap); group < kFaceGroups; ++group) {
     for (std::size_t r = 0; r < runs; ++r) {
       if (control) control->Step(group * runs + r, kFaceGroups * runs);
       const FaceQuad face =

@@ -5,6 +5,7 @@
 
 #include "array_sizing.h"
 #include "extended.h"
+#include "pair_projection.h"
 #include "pixel_ratio.h"
 
 namespace tolmek {
@@ -16,21 +17,14 @@ void ConvertViewAngles(PrismState& s) {
 
 void ProjectPoints(PrismState& s, FrameControl* control) {
   SizeForFrame(s.Projected, s.Vertices.size(), control);
-  const Extended a = s.Azimuth, e = s.Elevation;
-  const Extended cosA = std::cos(a), sinA = std::sin(a);
-  const Extended cosE = std::cos(e), sinE = std::sin(e);
-  // Rounded at the device's resolution (pixel_ratio.h); times 1 is exact.
-  const Extended ratio = s.PixelRatio;
-  // Two points with the same x and y share u and the extended sum that v is
-  // made of: each is computed once for both.
+  // Two points with the same x and y share u and the sum that v is made of:
+  // each is computed once for both. Rounded at the device's resolution
+  // (pixel_ratio.h).
+  const PairProjection project(s.Azimuth, s.Elevation, s.PixelRatio);
   const auto projectPair = [&](std::size_t below, std::size_t above) {
-    const Extended x = s.Vertices[below].x, y = s.Vertices[below].y;
-    const std::int64_t u = RoundToInt64(ratio * (y * cosA - x * sinA));
-    const Extended across = x * cosA + y * sinA;
-    for (const std::size_t i : {below, above}) {
-      const Extended z = s.Vertices[i].z;
-      s.Projected[i] = {u, RoundToInt64(ratio * (z * cosE - across * sinE))};
-    }
+    const ProjectedPair pair = project(s.Vertices[below], s.Vertices[above].z);
+    s.Projected[below] = {pair.u, pair.vBelow};
+    s.Projected[above] = {pair.u, pair.vAbove};
   };
   const std::size_t ring = s.Vertices.size() < 2 ? 0 : (s.Vertices.size() - 2) / 2;
   // The projection is the first half of the stage's progress, fitting

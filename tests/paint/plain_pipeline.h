@@ -1,15 +1,18 @@
 #pragma once
 // The pipeline the plain way, face by face: all 2n + 2 vertices (each ring
 // point from the extended reference), 3n faces and 3n normals held, every
-// vertex projected, every face not turned away painted in face order. Slow,
-// for small side counts; the run path must give the same mesh, view and
-// pixels. Used by the tests and the pipeline's fuzz target, with the run
-// path's full mesh from expanded_mesh.h.
+// vertex projected at extended precision, every face not turned away painted
+// in face order. Slow, for small side counts; the run path must give the
+// same mesh, view and pixels. Used by the tests and the pipeline's fuzz
+// target, with the run path's full mesh from expanded_mesh.h.
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "draw_prism.h"
+#include "expanded_mesh.h"
+#include "extended.h"
 #include "prism_mesh.h"
 #include "prism_ring.h"
 #include "recording_sink.h"
@@ -51,11 +54,21 @@ inline Prism Build(const PrismInputs& inputs) {
   return p;
 }
 
-// Projects every vertex for the view angles of inputs.
+// Projects every vertex for the view angles of inputs, one by one at
+// extended precision, then fits them and sets the view direction.
 inline void Project(Prism& p, const ViewAngles& angles) {
   static_cast<ViewAngles&>(p.view) = angles;
   ConvertViewAngles(p.view);
-  ProjectPoints(p.view);
+  const Extended a = p.view.Azimuth, e = p.view.Elevation;
+  const Extended cosA = std::cos(a), sinA = std::sin(a), cosE = std::cos(e), sinE = std::sin(e);
+  p.view.Projected.clear();
+  for (const Point3& vertex : p.view.Vertices) {
+    const Extended x = vertex.x, y = vertex.y, z = vertex.z;
+    p.view.Projected.push_back(
+        {RoundToInt64(y * cosA - x * sinA), RoundToInt64(z * cosE - (x * cosA + y * sinA) * sinE)});
+  }
+  FitToImage(p.view);
+  ComputeViewDirection(p.view);
 }
 
 // Clears to white and paints every face not turned away, in face order,
@@ -81,6 +94,25 @@ inline std::vector<PaintedPolygon> WithoutRepeats(const std::vector<PaintedPolyg
   for (const PaintedPolygon& polygon : polygons)
     if (kept.empty() || !(kept.back() == polygon)) kept.push_back(polygon);
   return kept;
+}
+
+// Recalculates the runs' model (its mesh kept) and projects and paints the
+// plain prism, both at the runs' view angles: what differs first between
+// them (the projection of the full mesh, the scale, the view direction, the
+// polygons besides the plain path's repeats), or nullptr when nothing does.
+inline const char* Disagreement(PrismState& runs, Prism& prism, const FaceStyle& style) {
+  RecordingSink runSink;
+  Recalculate(runs, runSink, style, Mesh::Keep);
+  Project(prism, runs);
+  RecordingSink plainSink;
+  Paint(prism, plainSink, style);
+  if (ExpandProjected(runs) != std::vector<Point2>(prism.view.Projected.begin(), prism.view.Projected.end()))
+    return "projection";
+  if (runs.DrawScale != prism.view.DrawScale) return "scale";
+  if (!(runs.ViewDir == prism.view.ViewDir)) return "view direction";
+  if (runSink.polygons != WithoutRepeats(plainSink.polygons)) return "polygons";
+  if (runSink.polygons.empty()) return "nothing painted";
+  return nullptr;
 }
 
 }  // namespace tolmek::plain

@@ -50,20 +50,8 @@ class RunPathTest : public QObject {
       for (int elevation = -90; elevation < 270; elevation += 45) {
         runs.AzimuthDeg = azimuth;
         runs.ElevationDeg = elevation;
-        RecordingSink runSink;
-        Recalculate(runs, runSink, style, Mesh::Keep);
-        plain::Project(prism, runs);
-        RecordingSink plainSink;
-        plain::Paint(prism, plainSink, style);
-
-        const QByteArray view = QByteArray::number(azimuth) + " " + QByteArray::number(elevation);
-        QVERIFY2(ExpandProjected(runs) ==
-                     std::vector<Point2>(prism.view.Projected.begin(), prism.view.Projected.end()),
-                 view.constData());
-        QCOMPARE(runs.DrawScale, prism.view.DrawScale);
-        QVERIFY2(runs.ViewDir == prism.view.ViewDir, view.constData());
-        QVERIFY2(runSink.polygons == plain::WithoutRepeats(plainSink.polygons), view.constData());
-        QVERIFY(!runSink.polygons.empty());
+        const char* differs = plain::Disagreement(runs, prism, style);
+        QVERIFY2(!differs, qPrintable(QString("%1 at %2 %3").arg(differs).arg(azimuth).arg(elevation)));
       }
     }
   }

@@ -1,7 +1,8 @@
 // The projection in double arithmetic against the extended one it stands
 // for: the same integers for ring points and centres of prisms from radius
 // 20 to 2e9 and 4 to 10^7 sides, from views square to the axes, oblique,
-// after many ticks, and ones that put coordinates on half-integers.
+// after many ticks, and ones that put coordinates on half-integers; at a
+// device pixel ratio of 1 and of the screens scaled up to 4.
 
 #include <QTest>
 
@@ -78,24 +79,28 @@ class PairProjectionTest : public QObject {
     const std::vector<Point3> points = RingSample(sides, radius, -(height / 2));
     const std::int32_t zAbove = height / 2;
     int nearHalves = 0;
-    for (const std::int32_t azimuth : kAngles) {
-      for (const std::int32_t elevation : kAngles) {
-        const PairProjection projection(DegreesToRadians(azimuth), DegreesToRadians(elevation));
-        const Extended a = DegreesToRadians(azimuth), e = DegreesToRadians(elevation);
-        for (const Point3& p : points) {
-          const ProjectedPair fast = projection(p, zAbove), exact = projection.Exact(p, zAbove);
-          if (fast == exact) {
-            const Extended x = p.x, y = p.y;
-            nearHalves += NearHalf(y * std::cos(a) - x * std::sin(a)) +
-                          NearHalf(p.z * std::cos(e) - (x * std::cos(a) + y * std::sin(a)) * std::sin(e));
-            continue;
+    // The screens' device pixel ratios: 1 and the scalings desktops offer.
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 4.0}) {
+      for (const std::int32_t azimuth : kAngles) {
+        for (const std::int32_t elevation : kAngles) {
+          const PairProjection projection(DegreesToRadians(azimuth), DegreesToRadians(elevation), ratio);
+          const Extended a = DegreesToRadians(azimuth), e = DegreesToRadians(elevation), r = ratio;
+          for (const Point3& p : points) {
+            const ProjectedPair fast = projection(p, zAbove), exact = projection.Exact(p, zAbove);
+            if (fast == exact) {
+              const Extended x = p.x, y = p.y;
+              nearHalves += NearHalf(r * (y * std::cos(a) - x * std::sin(a))) +
+                            NearHalf(r * (p.z * std::cos(e) - (x * std::cos(a) + y * std::sin(a)) * std::sin(e)));
+              continue;
+            }
+            QFAIL(qPrintable(QString("(%1, %2, %3) at azimuth %4, elevation %5, ratio %6")
+                                 .arg(p.x)
+                                 .arg(p.y)
+                                 .arg(p.z)
+                                 .arg(azimuth)
+                                 .arg(elevation)
+                                 .arg(ratio)));
           }
-          QFAIL(qPrintable(QString("(%1, %2, %3) at azimuth %4, elevation %5")
-                               .arg(p.x)
-                               .arg(p.y)
-                               .arg(p.z)
-                               .arg(azimuth)
-                               .arg(elevation)));
         }
       }
     }
@@ -112,19 +117,28 @@ class PairProjectionTest : public QObject {
     QTest::addColumn<int>("elevation");
     QTest::addColumn<Point3>("point");
     QTest::addColumn<int>("zAbove");
+    QTest::addColumn<double>("ratio");
     QTest::addColumn<ProjectedPair>("expected");
-    QTest::newRow("default view, vertex 0") << 0 << 30 << Point3{0, 50, -75} << 75 << ProjectedPair{50, -65, 65};
-    QTest::newRow("elevation 60 rounds inward") << 0 << 60 << Point3{0, 50, -75} << 75 << ProjectedPair{50, -37, 37};
+    QTest::newRow("default view, vertex 0") << 0 << 30 << Point3{0, 50, -75} << 75 << 1.0
+                                            << ProjectedPair{50, -65, 65};
+    QTest::newRow("elevation 60 rounds inward") << 0 << 60 << Point3{0, 50, -75} << 75 << 1.0
+                                                << ProjectedPair{50, -37, 37};
+    // At twice the resolution the same point rounds once, at -74.99...: not
+    // the 1x pixel doubled (-74).
+    QTest::newRow("elevation 60 at ratio 2") << 0 << 60 << Point3{0, 50, -75} << 75 << 2.0
+                                             << ProjectedPair{100, -75, 75};
     // cos 90 and cos 270 degrees are not quite 0; what they add rounds away.
-    QTest::newRow("square to the axes") << 90 << 270 << Point3{50, 0, -75} << 75 << ProjectedPair{-50, 0, 0};
+    QTest::newRow("square to the axes") << 90 << 270 << Point3{50, 0, -75} << 75 << 1.0
+                                        << ProjectedPair{-50, 0, 0};
   }
   void exactFollowsTheModel() {
     QFETCH(int, azimuth);
     QFETCH(int, elevation);
     QFETCH(Point3, point);
     QFETCH(int, zAbove);
+    QFETCH(double, ratio);
     QFETCH(ProjectedPair, expected);
-    const PairProjection projection(DegreesToRadians(azimuth), DegreesToRadians(elevation));
+    const PairProjection projection(DegreesToRadians(azimuth), DegreesToRadians(elevation), ratio);
     QCOMPARE(projection.Exact(point, zAbove), expected);
     QCOMPARE(projection(point, zAbove), expected);
   }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "frame_runner.h"
@@ -64,3 +65,10 @@ class SteppedRunner : public tolmek::FrameRunner {
 
   std::function<void()> job_;
 };
+
+// A stepped runner for a scheduler to own, with the test's handle on it.
+inline std::unique_ptr<tolmek::FrameRunner> MakeSteppedRunner(SteppedRunner*& handle) {
+  auto made = std::make_unique<SteppedRunner>();
+  handle = made.get();
+  return made;
+}

@@ -50,19 +50,13 @@ struct Seen {
 
 // A scheduler on a runner the test drives, and what came back of it.
 struct Driven {
-  std::unique_ptr<FrameRunner> MakeRunner() {
-    auto made = std::make_unique<SteppedRunner>();
-    runner = made.get();
-    return made;
-  }
-
   SteppedRunner* runner = nullptr;
   std::vector<Seen> seen;
   FrameScheduler frames{[this](FrameResult& r) {
                           seen.push_back({r.origin, r.request.inputs.ElevationDeg, r.failure.value_or(""),
                                           r.picture != nullptr});
                         },
-                        MakeRunner()};
+                        MakeSteppedRunner(runner)};
 };
 
 // A save that records what is painted into sink.

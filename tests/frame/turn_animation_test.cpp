@@ -55,15 +55,10 @@ QStringList Entries(const QTemporaryDir& folder) {
 
 // A scheduler on a runner the test drives, and the saves that came back.
 struct Driven {
-  std::unique_ptr<FrameRunner> MakeRunner() {
-    auto made = std::make_unique<SteppedRunner>();
-    runner = made.get();
-    return made;
-  }
   SteppedRunner* runner = nullptr;
   std::vector<FrameResult> done;
   FrameScheduler frames{[this](FrameResult& r) { done.push_back({r.request, r.origin, nullptr, r.failure, r.target}); },
-                        MakeRunner()};
+                        MakeSteppedRunner(runner)};
 };
 
 }  // namespace

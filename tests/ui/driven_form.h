@@ -21,11 +21,7 @@ class ManualRuntime {
       ticks_[name] = ticks.get();
       return ticks;
     };
-    runtime.runner = [this]() -> std::unique_ptr<tolmek::FrameRunner> {
-      auto runner = std::make_unique<SteppedRunner>();
-      runner_ = runner.get();
-      return runner;
-    };
+    runtime.runner = [this] { return MakeSteppedRunner(runner_); };
     return runtime;
   }
 

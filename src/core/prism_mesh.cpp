@@ -21,7 +21,7 @@ void CheckMeshSize(const MeshInputs& mesh, std::int64_t runLimit) {
 
 namespace {
 
-// Room in all four arrays for a ring of up to mostRuns runs, the old blocks
+// Room in all the arrays for a ring of up to mostRuns runs, the old blocks
 // all freed first when any array needs a new one; RunStarts and Vertices
 // empty, for the ring to be appended.
 void MakeRoomForMesh(PrismState& s, std::size_t mostRuns) {
@@ -99,14 +99,23 @@ Vector3 FaceNormal(const Point3& p1, const Point3& p2, const Point3& p3) {
   ForEachSlice(control, runs, 0, kFaceGroups * runs, [&](std::size_t begin, std::size_t end) {
     s.Normals.insert(s.Normals.end(), end - begin, Vector3{});
   });
+  s.TopCapFacing = 0;  // until every top normal has been seen
+  bool allUp = runs > 1, allDown = runs > 1;
   for (int group = static_cast<int>(FaceGroup::TopCap); group < kFaceGroups; ++group) {
     for (std::size_t r = 0; r < runs; ++r) {
       if (control) control->Step(group * runs + r, kFaceGroups * runs);
       const FaceQuad face =
           RingFace(static_cast<FaceGroup>(group), static_cast<std::int64_t>(r), static_cast<std::int64_t>(runs));
-      s.Normals.push_back(FaceNormal(s.Vertices[face.a], s.Vertices[face.b], s.Vertices[face.c]));
+      const Vector3 normal = FaceNormal(s.Vertices[face.a], s.Vertices[face.b], s.Vertices[face.c]);
+      s.Normals.push_back(normal);
+      if (group == static_cast<int>(FaceGroup::TopCap) && r + 1 < runs) {
+        const bool upright = normal.x == 0 && normal.y == 0;
+        allUp = allUp && upright && normal.z > 0;
+        allDown = allDown && upright && normal.z < 0;
+      }
     }
   }
+  s.TopCapFacing = allUp ? 1 : allDown ? -1 : 0;
 }
 
 }  // namespace tolmek

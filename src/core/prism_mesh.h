@@ -49,24 +49,26 @@ std::int64_t MaxRingRuns(std::int32_t sideCount, std::int32_t radius);
 
 // Calls visit(array, count) for each of the mesh's arrays, in the order a
 // build gives them room, with the elements it takes for a ring of m runs:
-// RunStarts m, Vertices 2m + 2, Normals 3m, Projected 2m + 2.
+// RunStarts m, Vertices 2m + 2, Normals 3m, Projected 2m + 2, PixelChanges
+// 2 ChangeWords(m).
 template <typename State, typename Visit>
 void ForEachMeshArray(State& state, std::size_t runs, Visit visit) {
   visit(state.RunStarts, runs);
   visit(state.Vertices, 2 * runs + 2);
   visit(state.Normals, kFaceGroups * runs);
   visit(state.Projected, 2 * runs + 2);
+  visit(state.PixelChanges, 2 * ChangeWords(runs));
 }
 
 // Builds RunStarts, Vertices and, as its last step, Normals for
 // n = state.SideCount, a start angle of 0 degrees, state.Radius,
 // state.PrismHeight and the centre. The ring is evaluated once, point by
 // point, and only its runs are kept. Throws as CheckMeshSize does (with no
-// run limit), before allocating. Then, before anything else, gives all four
-// arrays (Projected too) room for MaxRingRuns: if any of them needs a new
-// block, every one is freed before the first new one is made, so that it
-// holds at each allocation what a state that never held arrays would (the
-// memory bound counts on it). With a control, it may stop part way
+// run limit), before allocating. Then, before anything else, gives all the
+// mesh's arrays (the view's too) room for MaxRingRuns: if any of them needs
+// a new block, every one is freed before the first new one is made, so that
+// it holds at each allocation what a state that never held arrays would
+// (the memory bound counts on it). With a control, it may stop part way
 // (FrameCancelled).
 void BuildPrism(PrismState& state, FrameControl* control = nullptr);
 

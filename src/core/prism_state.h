@@ -5,6 +5,7 @@
 // the view from them. A frame made away from the window gets a copy of the
 // inputs and fills a state of its own.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "frame_allocator.h"
@@ -38,6 +39,9 @@ struct PrismInputs : MeshInputs, ViewAngles {
   friend bool operator==(const PrismInputs&, const PrismInputs&) = default;
 };
 
+// Words of a bit per run for a ring of m runs.
+inline std::size_t ChangeWords(std::size_t runs) { return (runs + 63) / 64; }
+
 struct PrismState : PrismInputs {
   // The mesh, rewritten by every build. Its ring of n points is held as m
   // runs of equal consecutive points, each point once: on a small radius
@@ -51,6 +55,11 @@ struct PrismState : PrismInputs {
   // 3m: the normal of the face from run r to the next run, for the bottom
   // cap (r), the top cap (m + r) and the sides (2m + r).
   FrameArray<Vector3> Normals;
+  // Set with Normals: +1 when the top cap's normals from every run to the
+  // next but the last (whose face closes the ring, and may join equal
+  // points) are (0, 0, z) with z > 0, -1 when all are with z < 0, else 0.
+  // Those top faces' visibility then follows from ViewDir.z alone.
+  int TopCapFacing = 0;
 
   // The view, made at PixelRatio device pixels to an area pixel
   // (pixel_ratio.h): set with the inputs, 1 unless a screen asks for more.
@@ -58,6 +67,11 @@ struct PrismState : PrismInputs {
   double Azimuth = 0;    // radians
   double Elevation = 0;  // radians
   FrameArray<Point2> Projected;  // one per entry of Vertices, same index
+  // Written with Projected: bit r % 64 of word r / 64 is set when run r's
+  // fitted point differs from run r - 1's (always for run 0); the bottom
+  // points' ChangeWords(m) words, then the top points'. The face loop finds
+  // blocks of equal pixels with them, 64 runs to a word.
+  FrameArray<std::uint64_t> PixelChanges;
   double DrawScale = 0;
   Vector3 ViewDir;        // towards the viewer
 };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "array_sizing.h"
 #include "extended.h"
 #include "pair_projection.h"
 #include "pixel_ratio.h"
+#include "scaled_round.h"
 
 namespace tolmek {
 
@@ -15,26 +17,91 @@ void ConvertViewAngles(PrismState& s) {
   s.Elevation = DegreesToRadians(s.ElevationDeg);
 }
 
+namespace {
+
+// The smallest and largest coordinates of the projected points.
+struct Extent {
+  std::int64_t minU = INT64_MAX, maxU = INT64_MIN, minV = INT64_MAX, maxV = INT64_MIN;
+  void Add(std::int64_t u, std::int64_t v) {
+    minU = std::min(minU, u);
+    maxU = std::max(maxU, u);
+    minV = std::min(minV, v);
+    maxV = std::max(maxV, v);
+  }
+};
+
+// FitToImage's choice and move for points of this extent, with the change
+// bits; progress as steps m ... 2m of 2m for a ring of m runs.
+void FitWithin(PrismState& s, const Extent& extent, FrameControl* control) {
+  // 64-bit spans: projections of 32-bit coordinates span up to about 2^33.
+  std::int64_t spanU = extent.maxU - extent.minU, spanV = extent.maxV - extent.minV;
+  if (spanU == 0) spanU = 1;
+  if (spanV == 0) spanV = 1;
+  // The spans and the room are device pixels (pixel_ratio.h).
+  const DeviceArea area = AreaAt(s.PixelRatio);
+  const auto kx = static_cast<double>(area.roomU / spanU);
+  const auto ky = static_cast<double>(area.roomV / spanV);
+  s.DrawScale = ChooseDrawScale(kx, ky);
+
+  const double scale = s.DrawScale;
+  // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
+  const auto fit = [scale](std::int64_t w, std::int64_t centre) {
+    return (scale == 1 ? w : ScaledRound(w, scale)) + centre;
+  };
+  const auto fitPoint = [&](const Point2& p) { return Point2{fit(p.u, area.centreU), fit(p.v, area.centreV)}; };
+  const std::size_t count = s.Projected.size();
+  const std::size_t ring = count < 2 ? 0 : (count - 2) / 2;
+  const std::size_t words = ChangeWords(ring);
+  SizeForFrame(s.PixelChanges, 2 * words, control);
+  Point2 *bottom = s.Projected.data(), *top = bottom + ring;
+  std::uint64_t *bottomChanges = s.PixelChanges.data(), *topChanges = bottomChanges + words;
+  // A ring point and the one above it share u: it is fitted once for both.
+  Point2 lastBottom, lastTop;
+  ForEachSlice(control, ring, ring, 2 * ring, [&](std::size_t begin, std::size_t end) {
+    static_assert(FrameControl::kStride % 64 == 0, "slices begin at whole words");
+    for (std::size_t word = begin / 64; word * 64 < end; ++word) {
+      std::uint64_t bottomBits = 0, topBits = 0;
+      for (std::size_t r = word * 64; r < std::min(end, word * 64 + 64); ++r) {
+        const Point2 b = fitPoint(bottom[r]);
+        const Point2 t{top[r].u == bottom[r].u ? b.u : fit(top[r].u, area.centreU), fit(top[r].v, area.centreV)};
+        bottomBits |= std::uint64_t{r == 0 || b != lastBottom} << (r % 64);
+        topBits |= std::uint64_t{r == 0 || t != lastTop} << (r % 64);
+        bottom[r] = lastBottom = b;
+        top[r] = lastTop = t;
+      }
+      bottomChanges[word] = bottomBits;
+      topChanges[word] = topBits;
+    }
+  });
+  for (std::size_t i = 2 * ring; i < count; ++i) s.Projected[i] = fitPoint(s.Projected[i]);
+}
+
+}  // namespace
+
 void ProjectPoints(PrismState& s, FrameControl* control) {
   SizeForFrame(s.Projected, s.Vertices.size(), control);
   // Two points with the same x and y share u and the sum that v is made of:
   // each is computed once for both. Rounded at the device's resolution
-  // (pixel_ratio.h).
+  // (pixel_ratio.h). The extent for the fit is gathered on the way, so the
+  // points are read once less.
   const PairProjection project(s.Azimuth, s.Elevation, s.PixelRatio);
+  Extent extent;
   const auto projectPair = [&](std::size_t below, std::size_t above) {
     const ProjectedPair pair = project(s.Vertices[below], s.Vertices[above].z);
     s.Projected[below] = {pair.u, pair.vBelow};
     s.Projected[above] = {pair.u, pair.vAbove};
+    extent.Add(pair.u, pair.vBelow);
+    extent.Add(pair.u, pair.vAbove);
   };
-  const std::size_t ring = s.Vertices.size() < 2 ? 0 : (s.Vertices.size() - 2) / 2;
-  // The projection is the first half of the stage's progress, fitting
-  // (FitToImage) the second.
-  for (std::size_t r = 0; r < ring; ++r) {
-    if (control) control->Step(r, 2 * ring);
-    projectPair(r, ring + r);
-  }
-  if (!s.Vertices.empty()) projectPair(2 * ring, 2 * ring + 1);
-  FitToImage(s, control);
+  if (s.Vertices.empty()) return ComputeViewDirection(s);
+  const std::size_t ring = (s.Vertices.size() - 2) / 2;
+  // The projection is the first half of the stage's progress, the fit the
+  // second.
+  ForEachSlice(control, ring, 0, 2 * ring, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t r = begin; r < end; ++r) projectPair(r, ring + r);
+  });
+  projectPair(2 * ring, 2 * ring + 1);
+  FitWithin(s, extent, control);
   ComputeViewDirection(s);
 }
 
@@ -46,44 +113,13 @@ double ChooseDrawScale(double kx, double ky) {
 
 void FitToImage(PrismState& s, FrameControl* control) {
   if (s.Projected.empty()) return;
-  // Two passes over the points, each a quarter of the projection stage's
-  // progress after its first half.
+  // The extent is the first half of the stage's progress.
   const std::size_t count = s.Projected.size();
-  std::int64_t minU = s.Projected[0].u, maxU = minU;
-  std::int64_t minV = s.Projected[0].v, maxV = minV;
-  ForEachSlice(control, count, 2 * count, 4 * count, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      const Point2& p = s.Projected[i];
-      minU = std::min(minU, p.u);
-      maxU = std::max(maxU, p.u);
-      minV = std::min(minV, p.v);
-      maxV = std::max(maxV, p.v);
-    }
+  Extent extent;
+  ForEachSlice(control, count, 0, 2 * count, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) extent.Add(s.Projected[i].u, s.Projected[i].v);
   });
-  // 64-bit spans: projections of 32-bit coordinates span up to about 2^33.
-  std::int64_t spanU = maxU - minU, spanV = maxV - minV;
-  if (spanU == 0) spanU = 1;
-  if (spanV == 0) spanV = 1;
-  // The spans and the room are device pixels (pixel_ratio.h).
-  const DeviceArea area = AreaAt(s.PixelRatio);
-  const auto kx = static_cast<double>(area.roomU / spanU);
-  const auto ky = static_cast<double>(area.roomV / spanV);
-  s.DrawScale = ChooseDrawScale(kx, ky);
-
-  const Extended scale = s.DrawScale;
-  ForEachSlice(control, count, 3 * count, 4 * count, [&](std::size_t begin, std::size_t end) {
-    // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
-    if (scale == 1) {
-      for (std::size_t i = begin; i < end; ++i) {
-        s.Projected[i] = {s.Projected[i].u + area.centreU, s.Projected[i].v + area.centreV};
-      }
-      return;
-    }
-    for (std::size_t i = begin; i < end; ++i) {
-      Point2& p = s.Projected[i];
-      p = {RoundToInt64(p.u * scale) + area.centreU, RoundToInt64(p.v * scale) + area.centreV};
-    }
-  });
+  FitWithin(s, extent, control);
 }
 
 void ComputeViewDirection(PrismState& s) {

@@ -1,6 +1,8 @@
 #include "draw_prism.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "full_mesh.h"
@@ -47,22 +49,22 @@ class FacePainter {
   bool anyPainted_ = false;
 };
 
-// Whether two runs' fitted points that a group's faces use are the same:
-// the bottom points for the bottom cap, the top points for the top cap,
-// both for the sides (a top point shares u with the point below it).
-bool SamePixels(const PrismState& s, FaceGroup group, std::size_t r, std::size_t q) {
-  const std::size_t runs = s.RunStarts.size();
-  const Point2 *bottom = s.Projected.data(), *top = bottom + runs;
-  const auto same = [](const Point2& p, const Point2& o) { return ((p.u ^ o.u) | (p.v ^ o.v)) == 0; };
+// The group's change bits of one word: a run's bit is set where the fitted
+// points its faces use differ from the run's before (PixelChanges): the
+// bottom points for the bottom cap, the top points for the top cap, either
+// for the sides (a top point shares u with the point below it).
+std::uint64_t ChangeWord(const PrismState& s, FaceGroup group, std::size_t word) {
+  const std::size_t words = ChangeWords(s.RunStarts.size());
+  const std::uint64_t bottom = s.PixelChanges[word], top = s.PixelChanges[words + word];
   switch (group) {
     case FaceGroup::BottomCap:
-      return same(bottom[r], bottom[q]);
+      return bottom;
     case FaceGroup::TopCap:
-      return same(top[r], top[q]);
+      return top;
     case FaceGroup::Side:
       break;
   }
-  return same(bottom[r], bottom[q]) && same(top[r], top[q]);
+  return bottom | top;
 }
 
 // Whether any of count normals from first on belongs to a visible face;
@@ -102,9 +104,10 @@ bool AnyVisible(const Vector3* first, std::size_t count, const Vector3& viewDir)
 // as the face by face walk treats it. The polygons handed to the sink, and
 // their order, are therefore the same.
 //
-// The blocks are found afresh for each group, in its walk, rather than
-// kept: a frame allocates nothing beyond the mesh's arrays, which the
-// memory bound counts.
+// A block ends where the group's change bit of a run is set: the fit
+// writes those bits beside the points, so the walk reads a word for 64
+// runs instead of their points. When the top faces all turn one way, as
+// they do around the ring's centre, no top normal is read but the last.
 void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, FrameControl* control) {
   sink.FillRect(0, 0, sink.Width(), sink.Height(), kWhite);
   FacePainter painter(sink, style, PenAt(s.PixelRatio, style.penWidth));
@@ -128,15 +131,36 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
       control->Look(group * runs + r, kFaceGroups * runs);
       nextLook = r + FrameControl::kStride;
     };
+    // The first run after first whose points differ from the block's, or runs.
+    const auto NextChange = [&](std::size_t first) {
+      std::size_t word = (first + 1) / 64;
+      if (first + 1 >= runs) return runs;
+      std::uint64_t bits = ChangeWord(s, faces, word) & (~std::uint64_t{0} << ((first + 1) % 64));
+      while (bits == 0) {
+        if (++word * 64 >= runs) return runs;
+        look(word * 64);
+        bits = ChangeWord(s, faces, word);
+      }
+      return std::min(runs, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+    };
+    // Whether a face of the group with one of count normals from first on is
+    // visible (never the last run's: a block's inner faces end before it).
+    // Top faces all turned one way are so exactly when the view is not from
+    // the other side: z times ViewDir.z is their dot product's only term.
+    const auto anyVisible = [&](std::size_t first, std::size_t count) {
+      if (count == 0) return false;
+      if (faces == FaceGroup::TopCap && s.TopCapFacing != 0) return !(s.TopCapFacing * s.ViewDir.z < 0);
+      return AnyVisible(normals + first, count, s.ViewDir);
+    };
     for (std::size_t first = 0, end; first < runs; first = end) {
       look(first);
-      for (end = first + 1; end < runs && SamePixels(s, faces, end, first); ++end) look(end);
+      end = NextChange(first);
       const std::int64_t ringIndices = RunEnd(s, end - 1) - s.RunStarts[first];
       const auto run = static_cast<std::int64_t>(first);
       if (ringIndices > 1) {
         const Corners inner = corners(PrismFace(faces, run, run, ringSize));
         if (!painter.Repeats(inner) && (ringIndices > static_cast<std::int64_t>(end - first) ||
-                                        AnyVisible(normals + first, end - 1 - first, s.ViewDir))) {
+                                        anyVisible(first, end - 1 - first))) {
           painter.Paint(inner);
         }
       }

@@ -25,24 +25,27 @@ class MemoryBudgetTest : public QObject {
 
  private slots:
   // Arrays below 128 KiB come from the heap, byte for byte: a run takes 132
-  // bytes (its start, two points and their projections, three normals), and
-  // the two centres 56. A larger array takes whole huge pages and, while it
-  // is mapped, one page more; the peak is when the last of them is made.
+  // bytes (its start, two points and their projections, three normals) and
+  // two bits (whether its points changed), held as 8-byte words for each 64
+  // runs; the two centres take 56. A larger array takes whole huge pages and,
+  // while it is mapped, one page more; the peak is when the last of them is
+  // made.
   void framePeak_data() {
     QTest::addColumn<qint64>("runs");
     QTest::addColumn<quint64>("expected");
     QTest::newRow("no runs: the two centres") << qint64{0} << kPicture + 56;
-    QTest::newRow("1000 runs") << qint64{1000} << kPicture + 132056;
-    QTest::newRow("1820 runs: the last all from the heap") << qint64{1820} << kPicture + 240296;
+    QTest::newRow("1000 runs: 32 words of bits") << qint64{1000} << kPicture + 132056 + 256;
+    QTest::newRow("1820 runs: the last all from the heap") << qint64{1820} << kPicture + 240296 + 464;
     // 72 * 1821 = 131 112 bytes of normals: a huge page, and one more while
     // it is made, with the 7284 bytes of run starts and the 43 728 of points
-    // before it; the projections after it take less than that extra page.
+    // before it; the projections and bits after it take less than that
+    // extra page.
     QTest::newRow("1821 runs: the normals take a huge page")
         << qint64{1821} << kPicture + 7284 + 43728 + 2 * kHugePage + kGuard;
     // Run starts 4 000 000 bytes (2 pages), points 24 000 024 (12), normals
-    // 72 000 000 (35), projections 32 000 032 (16), and a page more for the
-    // last while it is made.
-    QTest::newRow("a million runs: whole pages") << qint64{1000000} << kPicture + 66 * kHugePage + 4 * kGuard;
+    // 72 000 000 (35), projections 32 000 032 (16), bits 250 000 (1), and a
+    // page more for the last while it is made.
+    QTest::newRow("a million runs: whole pages") << qint64{1000000} << kPicture + 67 * kHugePage + 5 * kGuard;
   }
   void framePeak() {
     QFETCH(qint64, runs);
@@ -53,9 +56,9 @@ class MemoryBudgetTest : public QObject {
   void runCountBound_data() {
     QTest::addColumn<quint64>("headroom");
     QTest::addColumn<qint64>("expected");
-    // 1000 runs hold 1 072 892 bytes at their peak; an eighth of the headroom
+    // 1000 runs hold 1 073 148 bytes at their peak; an eighth of the headroom
     // stays free, so this leaves room for exactly that.
-    const quint64 for1000 = 1226162;
+    const quint64 for1000 = 1226454;
     QTest::newRow("no limit at all") << quint64{kNoLimit} << qint64{2147483647};
     QTest::newRow("nothing left") << quint64{0} << qint64{0};
     QTest::newRow("not even the picture") << quint64{940892} << qint64{0};

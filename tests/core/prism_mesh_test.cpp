@@ -172,6 +172,41 @@ class PrismMeshTest : public QObject {
     }
   }
 
+  // The runs' top faces all turn up, on the smallest, the most crowded and
+  // the largest rings, so the face loop need not read their normals.
+  void topFacesTurnOneWay_data() {
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<int>("radius");
+    QTest::newRow("three sides") << 3 << 20;
+    QTest::newRow("default prism") << 4 << 50;
+    QTest::newRow("runs of many ring points") << 100000 << 20;
+    QTest::newRow("distinct points") << 100000 << 1000000;
+    QTest::newRow("largest radius") << 1000 << 2147483647;
+  }
+  void topFacesTurnOneWay() {
+    QFETCH(int, sides);
+    QFETCH(int, radius);
+    const PrismState s = Prism(sides, radius, 150);
+    QCOMPARE(s.TopCapFacing, 1);
+    const std::size_t runs = s.RunStarts.size();
+    // The face that closes the ring may join equal points (a zero normal):
+    // it takes no part.
+    for (std::size_t r = runs; r + 1 < 2 * runs; ++r) QVERIFY(s.Normals[r].z > 0);
+  }
+
+  // A ring that turns back on itself: its top faces turn both ways, and no
+  // common turn is claimed.
+  void topFacesTurningBothWaysHaveNoCommonTurn() {
+    PrismState s;
+    s.RunStarts = {0, 1, 2, 3};
+    s.Vertices = {{10, 0, 0}, {0, 10, 0}, {5, 5, 0}, {0, -10, 0}, {10, 0, 9}, {0, 10, 9},
+                  {5, 5, 9},  {0, -10, 9}, {0, 0, 0}, {0, 0, 9}};
+    s.TopCapFacing = 1;
+    ComputeNormals(s);
+    QCOMPARE(s.Normals[4].z < 0, s.Normals[5].z > 0);
+    QCOMPARE(s.TopCapFacing, 0);
+  }
+
   // 200 sides on radius 20: neighbouring ring vertices round to the same point,
   // and the faces between them get a zero normal.
   void coincidingRingVerticesGiveZeroNormals() {
@@ -227,10 +262,10 @@ class PrismMeshTest : public QObject {
     QCOMPARE(s.Vertices, Prism(4, 1000000, 150).Vertices);
   }
 
-  // An array that needs a new block renews all four, each sized for the
+  // An array that needs a new block renews all of them, each sized for the
   // ring's most runs: none is kept larger beside new ones, so a build never
   // holds more than one that starts with no arrays at all.
-  void oneNewBlockRenewsAllFour() {
+  void oneNewBlockRenewsAll() {
     PrismState s;
     s.SideCount = 300000;  // every ring point distinct: 300 000 runs at most
     s.Radius = 1000000;
@@ -241,6 +276,7 @@ class PrismMeshTest : public QObject {
     QCOMPARE(s.Vertices.capacity(), std::size_t{600002});
     QCOMPARE(s.Normals.capacity(), std::size_t{900000});
     QCOMPARE(s.Projected.capacity(), std::size_t{600002});
+    QCOMPARE(s.PixelChanges.capacity(), std::size_t{2 * 4688});  // a bit per run for each ring
   }
 
   // Refused before anything is allocated: below three sides, and a ring that

@@ -3,7 +3,7 @@
 // same polygons in the same order (the plain path's repeats aside, which
 // change no pixel), and the same projection, for prisms whose fitted rings
 // hold long blocks and short ones, seen square to the axes, obliquely and
-// after many ticks.
+// after many ticks; with the top faces' common turn known and not.
 
 #include <QTest>
 
@@ -39,12 +39,20 @@ class FaceWalkTest : public QObject {
     BuildPrism(runs);
     plain::Prism prism = plain::Build(runs);
     const FaceStyle style{MakeColour(30, 140, 200), 3};
-    for (const std::int32_t azimuth : {0, 90, 180, 270, 33, 200, 123456789}) {
-      for (const std::int32_t elevation : {0, 90, 180, 270, 30, -45, INT_MAX}) {
-        runs.AzimuthDeg = azimuth;
-        runs.ElevationDeg = elevation;
-        const char* differs = plain::Disagreement(runs, prism, style);
-        QVERIFY2(!differs, qPrintable(QString("%1 at %2 %3").arg(differs).arg(azimuth).arg(elevation)));
+    // With the top faces' common turn, and without it: read normal by normal.
+    for (const int facing : {runs.TopCapFacing, 0}) {
+      runs.TopCapFacing = facing;
+      for (const std::int32_t azimuth : {0, 90, 180, 270, 33, 200, 123456789}) {
+        for (const std::int32_t elevation : {0, 90, 180, 270, 30, -45, INT_MAX}) {
+          runs.AzimuthDeg = azimuth;
+          runs.ElevationDeg = elevation;
+          const char* differs = plain::Disagreement(runs, prism, style);
+          QVERIFY2(!differs, qPrintable(QString("%1 at %2 %3, top facing %4")
+                                            .arg(differs)
+                                            .arg(azimuth)
+                                            .arg(elevation)
+                                            .arg(facing)));
+        }
       }
     }
   }

@@ -6,6 +6,7 @@
 // same mesh, view and pixels. Used by the tests and the pipeline's fuzz
 // target, with the run path's full mesh from expanded_mesh.h.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "draw_prism.h"
 #include "expanded_mesh.h"
 #include "extended.h"
+#include "pixel_ratio.h"
 #include "prism_mesh.h"
 #include "prism_ring.h"
 #include "recording_sink.h"
@@ -67,7 +69,18 @@ inline void Project(Prism& p, const ViewAngles& angles) {
     p.view.Projected.push_back(
         {RoundToInt64(y * cosA - x * sinA), RoundToInt64(z * cosE - (x * cosA + y * sinA) * sinE)});
   }
-  FitToImage(p.view);
+  // Fitted at extended precision as well: the scale rule on the extent, each
+  // coordinate scaled and rounded on its own.
+  std::int64_t minU = INT64_MAX, maxU = INT64_MIN, minV = INT64_MAX, maxV = INT64_MIN;
+  for (const Point2& q : p.view.Projected) {
+    minU = std::min(minU, q.u), maxU = std::max(maxU, q.u);
+    minV = std::min(minV, q.v), maxV = std::max(maxV, q.v);
+  }
+  const DeviceArea area = AreaAt(1);
+  const Extended spanU = std::max<std::int64_t>(maxU - minU, 1), spanV = std::max<std::int64_t>(maxV - minV, 1);
+  p.view.DrawScale = ChooseDrawScale(static_cast<double>(area.roomU / spanU), static_cast<double>(area.roomV / spanV));
+  const Extended scale = p.view.DrawScale;
+  for (Point2& q : p.view.Projected) q = {RoundToInt64(q.u * scale) + area.centreU, RoundToInt64(q.v * scale) + area.centreV};
   ComputeViewDirection(p.view);
 }
 

@@ -1,5 +1,6 @@
 #include "pair_projection.h"
 
+#include <cstring>
 
 namespace tolmek {
 
@@ -56,6 +57,92 @@ ProjectedPair PairProjection::Exact(const Point3& below, std::int32_t zAbove) co
   const Extended across = x * cosA_ + y * sinA_;
   return {RoundToInt64(r * (y * cosA_ - x * sinA_)), RoundToInt64(r * (below.z * cosE_ - across * sinE_)),
           RoundToInt64(r * (zAbove * cosE_ - across * sinE_))};
+}
+
+// Four pairs at a time, each lane as operator() computes it, the same
+// operations in the same order; a group of four with a lane the bound does
+// not settle goes through operator() lane by lane.
+[[gnu::always_inline]] inline void PairProjection::ProjectPairsLanes(const Point3* below, std::int32_t zAbove,
+                                                                     std::size_t count, Point2* outBelow,
+                                                                     Point2* outAbove, ProjectedExtent& extent) const {
+  using namespace lanes;
+  const double inf = HUGE_VAL;
+  Doubles minU = {inf, inf, inf, inf}, maxU = -minU, minV = minU, maxV = maxU;
+  std::size_t k = 0;
+  for (; k + 4 <= count; k += 4) {
+    const Point3* b = below + k;
+    const Doubles x = __builtin_convertvector((Ints32{b[0].x, b[1].x, b[2].x, b[3].x}), Doubles);
+    const Doubles y = __builtin_convertvector((Ints32{b[0].y, b[1].y, b[2].y, b[3].y}), Doubles);
+    const Doubles zBelow = __builtin_convertvector((Ints32{b[0].z, b[1].z, b[2].z, b[3].z}), Doubles);
+    const double zUp = zAbove;
+    const Doubles u = ratio_ * (y * cosAd_ - x * sinAd_);
+    const Doubles across = x * cosAd_ + y * sinAd_;
+    const Doubles vBelow = ratio_ * (zBelow * cosEd_ - across * sinEd_);
+    const Doubles vAbove = ratio_ * (zUp * cosEd_ - across * sinEd_);
+    const Doubles uShifted = Shifted(u), vBelowShifted = Shifted(vBelow), vAboveShifted = Shifted(vAbove);
+    const Doubles uRounded = Unshifted(uShifted), vBelowRounded = Unshifted(vBelowShifted),
+                  vAboveRounded = Unshifted(vAboveShifted);
+    const Doubles sum = Abs(x) + Abs(y) + Max(Abs(zBelow), Doubles{} + std::fabs(zUp));
+    const Doubles threshold = 0.5 - 0x1p-50 * ratio_ * sum;
+    const Ints sure = (Ints)(Abs(u - uRounded) < threshold) & (Ints)(Abs(vBelow - vBelowRounded) < threshold) &
+                      (Ints)(Abs(vAbove - vAboveRounded) < threshold);
+    if (!All(sure)) {
+      for (std::size_t lane = k; lane < k + 4; ++lane) {
+        const ProjectedPair pair = (*this)(below[lane], zAbove);
+        if (outBelow) outBelow[lane] = {pair.u, pair.vBelow}, outAbove[lane] = {pair.u, pair.vAbove};
+        extent.Add(pair.u, pair.vBelow);
+        extent.Add(pair.u, pair.vAbove);
+      }
+      continue;
+    }
+    if (outBelow) {
+      const Ints uInts = IntsOfShifted(uShifted), vBelowInts = IntsOfShifted(vBelowShifted),
+                 vAboveInts = IntsOfShifted(vAboveShifted);
+      // Point2 (trivially copyable) holds u and v side by side.
+      const Ints below01 = __builtin_shufflevector(uInts, vBelowInts, 0, 4, 1, 5);
+      const Ints below23 = __builtin_shufflevector(uInts, vBelowInts, 2, 6, 3, 7);
+      const Ints above01 = __builtin_shufflevector(uInts, vAboveInts, 0, 4, 1, 5);
+      const Ints above23 = __builtin_shufflevector(uInts, vAboveInts, 2, 6, 3, 7);
+      std::memcpy(static_cast<void*>(outBelow + k), &below01, sizeof below01);
+      std::memcpy(static_cast<void*>(outBelow + k + 2), &below23, sizeof below23);
+      std::memcpy(static_cast<void*>(outAbove + k), &above01, sizeof above01);
+      std::memcpy(static_cast<void*>(outAbove + k + 2), &above23, sizeof above23);
+    }
+    minU = Min(minU, uRounded);
+    maxU = Max(maxU, uRounded);
+    minV = Min(minV, Min(vBelowRounded, vAboveRounded));
+    maxV = Max(maxV, Max(vBelowRounded, vAboveRounded));
+  }
+  for (; k < count; ++k) {
+    const ProjectedPair pair = (*this)(below[k], zAbove);
+    if (outBelow) outBelow[k] = {pair.u, pair.vBelow}, outAbove[k] = {pair.u, pair.vAbove};
+    extent.Add(pair.u, pair.vBelow);
+    extent.Add(pair.u, pair.vAbove);
+  }
+  // The lanes' extremes are whole numbers below 2^51 (or infinite when no
+  // group of four was projected at once).
+  for (int lane = 0; lane < 4; ++lane) {
+    if (minU[lane] > maxU[lane]) continue;
+    extent.Add(static_cast<std::int64_t>(minU[lane]), static_cast<std::int64_t>(minV[lane]));
+    extent.Add(static_cast<std::int64_t>(maxU[lane]), static_cast<std::int64_t>(maxV[lane]));
+  }
+}
+
+[[gnu::target("avx2")]] void PairProjection::ProjectPairsWide(const Point3* below, std::int32_t zAbove,
+                                                              std::size_t count, Point2* outBelow, Point2* outAbove,
+                                                              ProjectedExtent& extent) const {
+  ProjectPairsLanes(below, zAbove, count, outBelow, outAbove, extent);
+}
+
+void PairProjection::ProjectPairsNarrow(const Point3* below, std::int32_t zAbove, std::size_t count,
+                                        Point2* outBelow, Point2* outAbove, ProjectedExtent& extent) const {
+  ProjectPairsLanes(below, zAbove, count, outBelow, outAbove, extent);
+}
+
+void PairProjection::ProjectPairs(const Point3* below, std::int32_t zAbove, std::size_t count, Point2* outBelow,
+                                  Point2* outAbove, ProjectedExtent& extent, lanes::Instructions use) const {
+  if (lanes::UseWide(use)) return ProjectPairsWide(below, zAbove, count, outBelow, outAbove, extent);
+  ProjectPairsNarrow(below, zAbove, count, outBelow, outAbove, extent);
 }
 
 }  // namespace tolmek

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "extended.h"
+#include "lanes.h"
 #include "prism_types.h"
 
 namespace tolmek {
@@ -16,6 +18,17 @@ namespace tolmek {
 struct ProjectedPair {
   std::int64_t u = 0, vBelow = 0, vAbove = 0;
   friend bool operator==(const ProjectedPair&, const ProjectedPair&) = default;
+};
+
+// The smallest and largest coordinates of projected points.
+struct ProjectedExtent {
+  std::int64_t minU = INT64_MAX, maxU = INT64_MIN, minV = INT64_MAX, maxV = INT64_MIN;
+  void Add(std::int64_t u, std::int64_t v) {
+    minU = std::min(minU, u);
+    maxU = std::max(maxU, u);
+    minV = std::min(minV, v);
+    maxV = std::max(maxV, v);
+  }
 };
 
 class PairProjection {
@@ -46,9 +59,23 @@ class PairProjection {
             static_cast<std::int64_t>(vAboveRounded)};
   }
 
+  // For k < count: outBelow[k] = (u, vBelow) and outAbove[k] = (u, vAbove)
+  // of below[k] and the point above it at zAbove, the integers operator()
+  // gives, each added to extent; with no outputs (both null), only the
+  // extent. Four pairs at a time, on the vector instructions chosen.
+  void ProjectPairs(const Point3* below, std::int32_t zAbove, std::size_t count, Point2* outBelow, Point2* outAbove,
+                    ProjectedExtent& extent, lanes::Instructions use = lanes::Instructions::Best) const;
+
  private:
   // x + 0x1.8p52 - 0x1.8p52 rounds |x| < 2^51 to an integer, ties to even.
   static double Nearest(double x) { return (x + 0x1.8p52) - 0x1.8p52; }
+
+  void ProjectPairsWide(const Point3* below, std::int32_t zAbove, std::size_t count, Point2* outBelow,
+                        Point2* outAbove, ProjectedExtent& extent) const;
+  void ProjectPairsNarrow(const Point3* below, std::int32_t zAbove, std::size_t count, Point2* outBelow,
+                          Point2* outAbove, ProjectedExtent& extent) const;
+  void ProjectPairsLanes(const Point3* below, std::int32_t zAbove, std::size_t count, Point2* outBelow,
+                         Point2* outAbove, ProjectedExtent& extent) const;
 
   Extended cosA_, sinA_, cosE_, sinE_;
   double cosAd_, sinAd_, cosEd_, sinEd_;

@@ -1,6 +1,7 @@
 #include "view_pipeline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -8,7 +9,7 @@
 #include "extended.h"
 #include "pair_projection.h"
 #include "pixel_ratio.h"
-#include "scaled_round.h"
+#include "ring_fit.h"
 
 namespace tolmek {
 
@@ -19,20 +20,12 @@ void ConvertViewAngles(PrismState& s) {
 
 namespace {
 
-// The smallest and largest coordinates of the projected points.
-struct Extent {
-  std::int64_t minU = INT64_MAX, maxU = INT64_MIN, minV = INT64_MAX, maxV = INT64_MIN;
-  void Add(std::int64_t u, std::int64_t v) {
-    minU = std::min(minU, u);
-    maxU = std::max(maxU, u);
-    minV = std::min(minV, v);
-    maxV = std::max(maxV, v);
-  }
-};
+// Runs fitted at once: the unfitted points of a chunk fit in the first
+// level cache.
+constexpr std::size_t kChunkRuns = 256;
 
-// FitToImage's choice and move for points of this extent, with the change
-// bits; progress as steps m ... 2m of 2m for a ring of m runs.
-void FitWithin(PrismState& s, const Extent& extent, FrameControl* control) {
+// Chooses DrawScale for points of this extent; the fit that goes with it.
+RingFit ChooseFit(PrismState& s, const ProjectedExtent& extent) {
   // 64-bit spans: projections of 32-bit coordinates span up to about 2^33.
   std::int64_t spanU = extent.maxU - extent.minU, spanV = extent.maxV - extent.minV;
   if (spanU == 0) spanU = 1;
@@ -42,38 +35,31 @@ void FitWithin(PrismState& s, const Extent& extent, FrameControl* control) {
   const auto kx = static_cast<double>(area.roomU / spanU);
   const auto ky = static_cast<double>(area.roomV / spanV);
   s.DrawScale = ChooseDrawScale(kx, ky);
+  return {s.DrawScale, area.centreU, area.centreV};
+}
 
-  const double scale = s.DrawScale;
-  // Round(w * 1) is w for every 64-bit w (the extended mantissa holds it).
-  const auto fit = [scale](std::int64_t w, std::int64_t centre) {
-    return (scale == 1 ? w : ScaledRound(w, scale)) + centre;
-  };
-  const auto fitPoint = [&](const Point2& p) { return Point2{fit(p.u, area.centreU), fit(p.v, area.centreV)}; };
+// Writes the fitted ring into Projected, with its change bits, a chunk of
+// runs at a time: unfitted(first, count) gives the chunk's unfitted points
+// and where their fitted ones go. Then fits the centres, which Projected
+// holds unfitted. Progress as steps m ... 2m of 2m for a ring of m runs.
+template <typename Unfitted>
+void FitRing(PrismState& s, const RingFit& fit, FrameControl* control, Unfitted unfitted) {
   const std::size_t count = s.Projected.size();
   const std::size_t ring = count < 2 ? 0 : (count - 2) / 2;
   const std::size_t words = ChangeWords(ring);
   SizeForFrame(s.PixelChanges, 2 * words, control);
-  Point2 *bottom = s.Projected.data(), *top = bottom + ring;
   std::uint64_t *bottomChanges = s.PixelChanges.data(), *topChanges = bottomChanges + words;
-  // A ring point and the one above it share u: it is fitted once for both.
-  Point2 lastBottom, lastTop;
+  RingFit::Last last;
+  static_assert(FrameControl::kStride % kChunkRuns == 0 && kChunkRuns % 64 == 0, "chunks begin at whole words");
   ForEachSlice(control, ring, ring, 2 * ring, [&](std::size_t begin, std::size_t end) {
-    static_assert(FrameControl::kStride % 64 == 0, "slices begin at whole words");
-    for (std::size_t word = begin / 64; word * 64 < end; ++word) {
-      std::uint64_t bottomBits = 0, topBits = 0;
-      for (std::size_t r = word * 64; r < std::min(end, word * 64 + 64); ++r) {
-        const Point2 b = fitPoint(bottom[r]);
-        const Point2 t{top[r].u == bottom[r].u ? b.u : fit(top[r].u, area.centreU), fit(top[r].v, area.centreV)};
-        bottomBits |= std::uint64_t{r == 0 || b != lastBottom} << (r % 64);
-        topBits |= std::uint64_t{r == 0 || t != lastTop} << (r % 64);
-        bottom[r] = lastBottom = b;
-        top[r] = lastTop = t;
-      }
-      bottomChanges[word] = bottomBits;
-      topChanges[word] = topBits;
+    for (std::size_t first = begin; first < end; first += kChunkRuns) {
+      const std::size_t runs = std::min(kChunkRuns, end - first);
+      fit.FitRuns(unfitted(first, runs), runs, bottomChanges + first / 64, topChanges + first / 64, last);
     }
   });
-  for (std::size_t i = 2 * ring; i < count; ++i) s.Projected[i] = fitPoint(s.Projected[i]);
+  // Run 0 has no run before it.
+  if (ring > 0) bottomChanges[0] |= 1, topChanges[0] |= 1;
+  for (std::size_t i = 2 * ring; i < count; ++i) s.Projected[i] = fit(s.Projected[i]);
 }
 
 }  // namespace
@@ -82,26 +68,30 @@ void ProjectPoints(PrismState& s, FrameControl* control) {
   SizeForFrame(s.Projected, s.Vertices.size(), control);
   // Two points with the same x and y share u and the sum that v is made of:
   // each is computed once for both. Rounded at the device's resolution
-  // (pixel_ratio.h). The extent for the fit is gathered on the way, so the
-  // points are read once less.
+  // (pixel_ratio.h).
   const PairProjection project(s.Azimuth, s.Elevation, s.PixelRatio);
-  Extent extent;
-  const auto projectPair = [&](std::size_t below, std::size_t above) {
-    const ProjectedPair pair = project(s.Vertices[below], s.Vertices[above].z);
-    s.Projected[below] = {pair.u, pair.vBelow};
-    s.Projected[above] = {pair.u, pair.vAbove};
-    extent.Add(pair.u, pair.vBelow);
-    extent.Add(pair.u, pair.vAbove);
-  };
+  ProjectedExtent extent;
   if (s.Vertices.empty()) return ComputeViewDirection(s);
   const std::size_t ring = (s.Vertices.size() - 2) / 2;
-  // The projection is the first half of the stage's progress, the fit the
-  // second.
+  const Point3* vertices = s.Vertices.data();
+  Point2* projected = s.Projected.data();
+  // The upper ring lies at one height. Its points are never read: the ring
+  // is projected twice, for the extent and then into the fit, as that
+  // reads far less memory than writing the projections and reading them
+  // back. The first pass is the first half of the stage's progress.
+  const std::int32_t zAbove = ring > 0 ? vertices[ring].z : 0;
   ForEachSlice(control, ring, 0, 2 * ring, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t r = begin; r < end; ++r) projectPair(r, ring + r);
+    project.ProjectPairs(vertices + begin, zAbove, end - begin, nullptr, nullptr, extent);
   });
-  projectPair(2 * ring, 2 * ring + 1);
-  FitWithin(s, extent, control);
+  // The two centres, one above the other.
+  project.ProjectPairs(vertices + 2 * ring, vertices[2 * ring + 1].z, 1, projected + 2 * ring,
+                       projected + 2 * ring + 1, extent);
+  std::array<Point2, kChunkRuns> below, above;
+  FitRing(s, ChooseFit(s, extent), control, [&](std::size_t first, std::size_t runs) {
+    ProjectedExtent again;
+    project.ProjectPairs(vertices + first, zAbove, runs, below.data(), above.data(), again);
+    return RingFit::Ring{below.data(), above.data(), projected + first, projected + ring + first};
+  });
   ComputeViewDirection(s);
 }
 
@@ -115,11 +105,14 @@ void FitToImage(PrismState& s, FrameControl* control) {
   if (s.Projected.empty()) return;
   // The extent is the first half of the stage's progress.
   const std::size_t count = s.Projected.size();
-  Extent extent;
+  ProjectedExtent extent;
   ForEachSlice(control, count, 0, 2 * count, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) extent.Add(s.Projected[i].u, s.Projected[i].v);
   });
-  FitWithin(s, extent, control);
+  Point2 *bottom = s.Projected.data(), *top = bottom + (count < 2 ? 0 : (count - 2) / 2);
+  FitRing(s, ChooseFit(s, extent), control, [&](std::size_t first, std::size_t) {
+    return RingFit::Ring{bottom + first, top + first, bottom + first, top + first};
+  });
 }
 
 void ComputeViewDirection(PrismState& s) {

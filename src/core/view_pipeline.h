@@ -17,9 +17,9 @@ void ConvertViewAngles(PrismState& state);
 // Projected = the vertices seen from (Azimuth, Elevation), in device pixels
 // at PixelRatio (pixel_ratio.h); then FitToImage
 // and ComputeViewDirection. The vertices are laid out as a prism's: a ring,
-// the ring above it (the same x and y, place for place) and the bottom and
-// top centres, as BuildPrism leaves them (each distinct point once). With a
-// control, it may stop part way (FrameCancelled).
+// the ring above it (the same x and y, place for place, all at one height)
+// and the bottom and top centres, as BuildPrism leaves them (each distinct
+// point once). With a control, it may stop part way (FrameCancelled).
 void ProjectPoints(PrismState& state, FrameControl* control = nullptr);
 
 // Chooses DrawScale, scales Projected by it and moves the origin to the

@@ -54,6 +54,13 @@ const std::vector<std::int32_t> kAngles{0,   30,  45,  60,        90,          1
 Q_DECLARE_METATYPE(tolmek::Point3)
 Q_DECLARE_METATYPE(tolmek::ProjectedPair)
 
+namespace QTest {
+template <>
+inline char* toString(const tolmek::Point2& p) {
+  return qstrdup(qPrintable(QString("(%1, %2)").arg(p.u).arg(p.v)));
+}
+}  // namespace QTest
+
 class PairProjectionTest : public QObject {
   Q_OBJECT
 
@@ -107,6 +114,46 @@ class PairProjectionTest : public QObject {
     // Every row has odd coordinates, which 30 and 60 degrees put next to a
     // half-integer: the cases the double values cannot decide occur.
     QVERIFY(nearHalves > 0);
+  }
+
+  // Four pairs at a time, on the widest vector instructions and on the
+  // baseline: the integers of Exact and the extent of them all, for every
+  // sample (groups of four where one lane falls back among them) and for
+  // the counts that leave one to three pairs over; with no outputs, the
+  // same extent.
+  void pairsAtOnceGiveTheSameIntegers_data() { sameIntegersAsExtended_data(); }
+  void pairsAtOnceGiveTheSameIntegers() {
+    QFETCH(int, sides);
+    QFETCH(int, radius);
+    QFETCH(int, height);
+    const std::vector<Point3> below = RingSample(sides, radius, -(height / 2));
+    const std::int32_t zAbove = height / 2;
+    for (const lanes::Instructions use : {lanes::Instructions::Best, lanes::Instructions::Baseline}) {
+      for (const std::int32_t azimuth : kAngles) {
+        for (const std::int32_t elevation : kAngles) {
+          const PairProjection projection(DegreesToRadians(azimuth), DegreesToRadians(elevation), 1.5);
+          for (const std::size_t count : {below.size(), std::size_t{5}, std::size_t{3}}) {
+            std::vector<Point2> outBelow(count), outAbove(count);
+            ProjectedExtent extent, extentOnly, expected;
+            projection.ProjectPairs(below.data(), zAbove, count, outBelow.data(), outAbove.data(), extent, use);
+            projection.ProjectPairs(below.data(), zAbove, count, nullptr, nullptr, extentOnly, use);
+            for (std::size_t k = 0; k < count; ++k) {
+              const ProjectedPair exact = projection.Exact(below[k], zAbove);
+              QCOMPARE(outBelow[k], (Point2{exact.u, exact.vBelow}));
+              QCOMPARE(outAbove[k], (Point2{exact.u, exact.vAbove}));
+              expected.Add(exact.u, exact.vBelow);
+              expected.Add(exact.u, exact.vAbove);
+            }
+            for (const ProjectedExtent& got : {extent, extentOnly}) {
+              QCOMPARE(got.minU, expected.minU);
+              QCOMPARE(got.maxU, expected.maxU);
+              QCOMPARE(got.minV, expected.minV);
+              QCOMPARE(got.maxV, expected.maxV);
+            }
+          }
+        }
+      }
+    }
   }
 
   // The reference is the model's formula: the worked default view, where

@@ -12,6 +12,7 @@
 
 #include "extended.h"
 #include "pair_projection.h"
+#include "point_printing.h"
 #include "prism_ring.h"
 
 using namespace tolmek;
@@ -53,13 +54,6 @@ const std::vector<std::int32_t> kAngles{0,   30,  45,  60,        90,          1
 
 Q_DECLARE_METATYPE(tolmek::Point3)
 Q_DECLARE_METATYPE(tolmek::ProjectedPair)
-
-namespace QTest {
-template <>
-inline char* toString(const tolmek::Point2& p) {
-  return qstrdup(qPrintable(QString("(%1, %2)").arg(p.u).arg(p.v)));
-}
-}  // namespace QTest
 
 class PairProjectionTest : public QObject {
   Q_OBJECT

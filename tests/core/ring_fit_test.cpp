@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pixel_ratio.h"
+#include "point_printing.h"
 #include "prism_state.h"
 #include "ring_fit.h"
 #include "scaled_round.h"
@@ -56,13 +57,6 @@ std::vector<std::uint64_t> ChangeBits(const std::vector<Point2>& fitted) {
 }
 
 }  // namespace
-
-namespace QTest {
-template <>
-inline char* toString(const tolmek::Point2& p) {
-  return qstrdup(qPrintable(QString("(%1, %2)").arg(p.u).arg(p.v)));
-}
-}  // namespace QTest
 
 Q_DECLARE_METATYPE(tolmek::lanes::Instructions)
 

@@ -30,12 +30,12 @@ using tolmek::fuzz::Expect;
 constexpr std::int64_t kProjectedLimit = std::int64_t{1} << 34;
 
 // The runs: starting at ring index 0, rising, each point differing from the
-// one before; 2m + 2 points, 3m normals and a projection of each point.
+// one before; 2m + 2 points, 2m normals and a projection of each point.
 void CheckRuns(const tolmek::PrismState& state) {
   const std::size_t runs = state.RunStarts.size();
   Expect(runs >= 1 && static_cast<std::int64_t>(runs) <= tolmek::MaxRingRuns(state.SideCount, state.Radius),
          "between one run and the most the radius allows");
-  Expect(state.Vertices.size() == 2 * runs + 2 && state.Normals.size() == 3 * runs &&
+  Expect(state.Vertices.size() == 2 * runs + 2 && state.Normals.size() == 2 * runs &&
              state.Projected.size() == state.Vertices.size(),
          "array sizes follow the runs");
   Expect(state.RunStarts[0] == 0 && state.RunStarts.back() < state.SideCount, "runs cover the ring");

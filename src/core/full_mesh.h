@@ -44,11 +44,10 @@ void ForEachFullVertex(const PrismState& s, Visit visit) {
 template <typename Visit>
 void ForEachFullFace(const PrismState& s, Visit visit) {
   const std::int64_t n = s.SideCount;
-  const std::size_t runs = s.RunStarts.size();
   for (int group = 0; group < kFaceGroups; ++group) {
     ForEachRingIndex(s, [&](std::int64_t i, std::size_t r, bool last) {
       const FaceQuad face = RingFace(static_cast<FaceGroup>(group), i, n);
-      visit(group * n + i, face, last ? s.Normals[group * runs + r] : Vector3{});
+      visit(group * n + i, face, last ? RunNormal(s, static_cast<FaceGroup>(group), r) : Vector3{});
     });
   }
 }

@@ -10,7 +10,7 @@
 namespace tolmek {
 
 // Bytes the mesh's arrays hold for a ring of m runs: its 2m + 2 distinct
-// points with their projections, the m run starts and 3m normals.
+// points with their projections, the m run starts, 2m normals and 2m change bits.
 std::uint64_t MeshBytes(std::int64_t runs);
 
 // The most memory a frame of m runs holds at once, from a state that holds

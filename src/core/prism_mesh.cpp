@@ -93,17 +93,14 @@ Vector3 FaceNormal(const Point3& p1, const Point3& p2, const Point3& p3) {
 // Flattened: FaceNormal and the cross products run inline, once per face.
 [[gnu::flatten]] void ComputeNormals(PrismState& s, FrameControl* control) {
   const std::size_t runs = s.RunStarts.size();
-  MakeRoomForFrame(s.Normals, kFaceGroups * runs);
+  MakeRoomForFrame(s.Normals, kKeptNormalGroups * runs);
   // A bottom-cap face (r, r, next, centre) repeats its first corner: its
-  // normal is zero, as FaceNormal gives it, without reading the corners.
-  ForEachSlice(control, runs, 0, kFaceGroups * runs, [&](std::size_t begin, std::size_t end) {
-    s.Normals.insert(s.Normals.end(), end - begin, Vector3{});
-  });
+  // normal is zero, as FaceNormal gives it, and is not kept.
   s.TopCapFacing = 0;  // until every top normal has been seen
   bool allUp = runs > 1, allDown = runs > 1;
   for (int group = static_cast<int>(FaceGroup::TopCap); group < kFaceGroups; ++group) {
     for (std::size_t r = 0; r < runs; ++r) {
-      if (control) control->Step(group * runs + r, kFaceGroups * runs);
+      if (control) control->Step((group - 1) * runs + r, kKeptNormalGroups * runs);
       const FaceQuad face =
           RingFace(static_cast<FaceGroup>(group), static_cast<std::int64_t>(r), static_cast<std::int64_t>(runs));
       const Vector3 normal = FaceNormal(s.Vertices[face.a], s.Vertices[face.b], s.Vertices[face.c]);

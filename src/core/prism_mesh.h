@@ -14,6 +14,8 @@ namespace tolmek {
 // The faces' three groups, in painting order.
 enum class FaceGroup { BottomCap, TopCap, Side };
 inline constexpr int kFaceGroups = 3;
+// The groups whose normals are kept: all but the bottom cap.
+inline constexpr int kKeptNormalGroups = 2;
 
 // The face of a group between ring positions i and next of a prism whose
 // ring has ringSize points, as indices into its vertex list (the ring, the
@@ -49,13 +51,13 @@ std::int64_t MaxRingRuns(std::int32_t sideCount, std::int32_t radius);
 
 // Calls visit(array, count) for each of the mesh's arrays, in the order a
 // build gives them room, with the elements it takes for a ring of m runs:
-// RunStarts m, Vertices 2m + 2, Normals 3m, Projected 2m + 2, PixelChanges
+// RunStarts m, Vertices 2m + 2, Normals 2m, Projected 2m + 2, PixelChanges
 // 2 ChangeWords(m).
 template <typename State, typename Visit>
 void ForEachMeshArray(State& state, std::size_t runs, Visit visit) {
   visit(state.RunStarts, runs);
   visit(state.Vertices, 2 * runs + 2);
-  visit(state.Normals, kFaceGroups * runs);
+  visit(state.Normals, kKeptNormalGroups * runs);
   visit(state.Projected, 2 * runs + 2);
   visit(state.PixelChanges, 2 * ChangeWords(runs));
 }
@@ -84,9 +86,17 @@ void CheckMeshSize(const MeshInputs& mesh, std::int64_t runLimit = kNoRunLimit);
 // to overflow, then converted to doubles. The fourth corner takes no part.
 Vector3 FaceNormal(const Point3& p1, const Point3& p2, const Point3& p3);
 
-// One normal per face from a run to the next (Normals' layout in prism_state.h).
-// The faces between equal points inside a run need none: their first two
-// corners, or their last three, coincide, so their normal is zero.
+// One normal per top and side face from a run to the next (Normals' layout
+// in prism_state.h). The faces between equal points inside a run need none:
+// their first two corners, or their last three, coincide, so their normal
+// is zero; so do a bottom face's first two.
 void ComputeNormals(PrismState& state, FrameControl* control = nullptr);
+
+// The normal of the group's face from run r to the next run: zero for the
+// bottom cap, else as Normals keeps it.
+inline Vector3 RunNormal(const PrismState& state, FaceGroup group, std::size_t r) {
+  if (group == FaceGroup::BottomCap) return {};
+  return state.Normals[(static_cast<std::size_t>(group) - 1) * state.RunStarts.size() + r];
+}
 
 }  // namespace tolmek

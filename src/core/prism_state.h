@@ -52,8 +52,9 @@ struct PrismState : PrismInputs {
   // 2m + 2: the runs' bottom points, their top points (m + r above r), the
   // bottom centre and the top centre.
   FrameArray<Point3> Vertices;
-  // 3m: the normal of the face from run r to the next run, for the bottom
-  // cap (r), the top cap (m + r) and the sides (2m + r).
+  // 2m: the normal of the face from run r to the next run, for the top cap
+  // (r) and the sides (m + r). The bottom cap's are all zero (its faces
+  // repeat their first corner) and are not kept (RunNormal).
   FrameArray<Vector3> Normals;
   // Set with Normals: +1 when the top cap's normals from every run to the
   // next but the last (whose face closes the ring, and may join equal

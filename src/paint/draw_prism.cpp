@@ -123,7 +123,6 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
   const auto ringSize = static_cast<std::int64_t>(runs);
   for (int group = 0; group < kFaceGroups; ++group) {
     const auto faces = static_cast<FaceGroup>(group);
-    const Vector3* normals = s.Normals.data() + group * runs;
     // A look at the control every kStride runs, the block scans included.
     std::size_t nextLook = 0;
     const auto look = [&](std::size_t r) {
@@ -145,12 +144,21 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
     };
     // Whether a face of the group with one of count normals from first on is
     // visible (never the last run's: a block's inner faces end before it).
-    // Top faces all turned one way are so exactly when the view is not from
-    // the other side: z times ViewDir.z is their dot product's only term.
+    // A bottom face's zero normal faces every view. Top faces all turned one
+    // way are visible exactly when the view is not from the other side:
+    // z times ViewDir.z is their dot product's only term.
     const auto anyVisible = [&](std::size_t first, std::size_t count) {
       if (count == 0) return false;
-      if (faces == FaceGroup::TopCap && s.TopCapFacing != 0) return !(s.TopCapFacing * s.ViewDir.z < 0);
-      return AnyVisible(normals + first, count, s.ViewDir);
+      switch (faces) {
+        case FaceGroup::BottomCap:
+          return true;
+        case FaceGroup::TopCap:
+          if (s.TopCapFacing != 0) return !(s.TopCapFacing * s.ViewDir.z < 0);
+          break;
+        case FaceGroup::Side:
+          break;
+      }
+      return AnyVisible(&s.Normals[(group - 1) * runs + first], count, s.ViewDir);
     };
     for (std::size_t first = 0, end; first < runs; first = end) {
       look(first);
@@ -165,7 +173,7 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
         }
       }
       const Corners onward = corners(RingFace(faces, static_cast<std::int64_t>(end - 1), ringSize));
-      if (!painter.Repeats(onward) && IsFaceVisible(normals[end - 1], s.ViewDir)) painter.Paint(onward);
+      if (!painter.Repeats(onward) && IsFaceVisible(RunNormal(s, faces, end - 1), s.ViewDir)) painter.Paint(onward);
     }
   }
 }

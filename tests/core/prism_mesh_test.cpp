@@ -96,7 +96,7 @@ class PrismMeshTest : public QObject {
   }
 
   // The full mesh has 2n + 2 vertices and 3n faces indexing them; the arrays
-  // hold each run once: 2m + 2 points and 3m normals.
+  // hold each run once: 2m + 2 points and 2m normals (none kept for the bottom cap).
   void sizesFollowSideCount_data() {
     QTest::addColumn<int>("sides");
     QTest::addColumn<int>("radius");
@@ -112,7 +112,7 @@ class PrismMeshTest : public QObject {
     const std::size_t runs = s.RunStarts.size();
     QVERIFY(runs >= 1 && static_cast<std::int64_t>(runs) <= MaxRingRuns(sides, radius));
     QCOMPARE(s.Vertices.size(), 2 * runs + 2);
-    QCOMPARE(s.Normals.size(), 3 * runs);
+    QCOMPARE(s.Normals.size(), 2 * runs);
     const ExpandedMesh full = Expand(s);
     QCOMPARE(full.vertices.size(), std::size_t(2 * sides + 2));
     const std::vector<FaceQuad>& faces = full.faces;
@@ -191,7 +191,7 @@ class PrismMeshTest : public QObject {
     const std::size_t runs = s.RunStarts.size();
     // The face that closes the ring may join equal points (a zero normal):
     // it takes no part.
-    for (std::size_t r = runs; r + 1 < 2 * runs; ++r) QVERIFY(s.Normals[r].z > 0);
+    for (std::size_t r = 0; r + 1 < runs; ++r) QVERIFY(RunNormal(s, FaceGroup::TopCap, r).z > 0);
   }
 
   // A ring that turns back on itself: its top faces turn both ways, and no
@@ -203,7 +203,7 @@ class PrismMeshTest : public QObject {
                   {5, 5, 9},  {0, -10, 9}, {0, 0, 0}, {0, 0, 9}};
     s.TopCapFacing = 1;
     ComputeNormals(s);
-    QCOMPARE(s.Normals[4].z < 0, s.Normals[5].z > 0);
+    QCOMPARE(s.Normals[0].z < 0, s.Normals[1].z > 0);
     QCOMPARE(s.TopCapFacing, 0);
   }
 
@@ -274,7 +274,7 @@ class PrismMeshTest : public QObject {
     BuildPrism(s);
     QCOMPARE(s.RunStarts.capacity(), std::size_t{300000});
     QCOMPARE(s.Vertices.capacity(), std::size_t{600002});
-    QCOMPARE(s.Normals.capacity(), std::size_t{900000});
+    QCOMPARE(s.Normals.capacity(), std::size_t{600000});  // none for the bottom cap
     QCOMPARE(s.Projected.capacity(), std::size_t{600002});
     QCOMPARE(s.PixelChanges.capacity(), std::size_t{2 * 4688});  // a bit per run for each ring
   }

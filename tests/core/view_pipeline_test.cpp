@@ -118,10 +118,11 @@ class ViewPipelineTest : public QObject {
 
   void defaultViewFacingDots() {
     const PrismState s = Projected(4, 50, 150, 0, 30);
-    for (int i = 0; i < 4; ++i) QCOMPARE(FacingDot(s.Normals[i], s.ViewDir), 0.0);
-    for (int i = 4; i < 8; ++i) QVERIFY(std::fabs(FacingDot(s.Normals[i], s.ViewDir) - 1250) < 1e-9);
-    QVERIFY(std::fabs(FacingDot(s.Normals[8], s.ViewDir) - 6495.19052838329) < 1e-9);
-    QVERIFY(std::fabs(FacingDot(s.Normals[11], s.ViewDir) + 6495.19052838329) < 1e-9);
+    const auto dot = [&](FaceGroup group, std::size_t r) { return FacingDot(RunNormal(s, group, r), s.ViewDir); };
+    for (std::size_t r = 0; r < 4; ++r) QCOMPARE(dot(FaceGroup::BottomCap, r), 0.0);
+    for (std::size_t r = 0; r < 4; ++r) QVERIFY(std::fabs(dot(FaceGroup::TopCap, r) - 1250) < 1e-9);
+    QVERIFY(std::fabs(dot(FaceGroup::Side, 0) - 6495.19052838329) < 1e-9);
+    QVERIFY(std::fabs(dot(FaceGroup::Side, 3) + 6495.19052838329) < 1e-9);
   }
 
   // A face is painted unless its dot product is negative, however slightly.

@@ -92,11 +92,16 @@ Vector3 FaceNormal(const Point3& p1, const Point3& p2, const Point3& p3);
 // is zero; so do a bottom face's first two.
 void ComputeNormals(PrismState& state, FrameControl* control = nullptr);
 
+// The normals Normals keeps for a group other than the bottom cap, run by run.
+inline const Vector3* KeptNormals(const PrismState& state, FaceGroup group) {
+  return state.Normals.data() + (static_cast<std::size_t>(group) - 1) * state.RunStarts.size();
+}
+
 // The normal of the group's face from run r to the next run: zero for the
 // bottom cap, else as Normals keeps it.
 inline Vector3 RunNormal(const PrismState& state, FaceGroup group, std::size_t r) {
   if (group == FaceGroup::BottomCap) return {};
-  return state.Normals[(static_cast<std::size_t>(group) - 1) * state.RunStarts.size() + r];
+  return KeptNormals(state, group)[r];
 }
 
 }  // namespace tolmek

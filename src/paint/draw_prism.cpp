@@ -131,9 +131,9 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
       nextLook = r + FrameControl::kStride;
     };
     // The first run after first whose points differ from the block's, or runs.
-    const auto NextChange = [&](std::size_t first) {
-      std::size_t word = (first + 1) / 64;
+    const auto nextChange = [&](std::size_t first) {
       if (first + 1 >= runs) return runs;
+      std::size_t word = (first + 1) / 64;
       std::uint64_t bits = ChangeWord(s, faces, word) & (~std::uint64_t{0} << ((first + 1) % 64));
       while (bits == 0) {
         if (++word * 64 >= runs) return runs;
@@ -158,11 +158,11 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
         case FaceGroup::Side:
           break;
       }
-      return AnyVisible(&s.Normals[(group - 1) * runs + first], count, s.ViewDir);
+      return AnyVisible(KeptNormals(s, faces) + first, count, s.ViewDir);
     };
     for (std::size_t first = 0, end; first < runs; first = end) {
       look(first);
-      end = NextChange(first);
+      end = nextChange(first);
       const std::int64_t ringIndices = RunEnd(s, end - 1) - s.RunStarts[first];
       const auto run = static_cast<std::int64_t>(first);
       if (ringIndices > 1) {

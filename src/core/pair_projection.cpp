@@ -68,6 +68,13 @@ ProjectedPair PairProjection::Exact(const Point3& below, std::int32_t zAbove) co
   using namespace lanes;
   const double inf = HUGE_VAL;
   Doubles minU = {inf, inf, inf, inf}, maxU = -minU, minV = minU, maxV = maxU;
+  // One pair as operator() gives it.
+  const auto projectOne = [&](std::size_t at) {
+    const ProjectedPair pair = (*this)(below[at], zAbove);
+    if (outBelow) outBelow[at] = {pair.u, pair.vBelow}, outAbove[at] = {pair.u, pair.vAbove};
+    extent.Add(pair.u, pair.vBelow);
+    extent.Add(pair.u, pair.vAbove);
+  };
   std::size_t k = 0;
   for (; k + 4 <= count; k += 4) {
     const Point3* b = below + k;
@@ -87,12 +94,7 @@ ProjectedPair PairProjection::Exact(const Point3& below, std::int32_t zAbove) co
     const Ints sure = (Ints)(Abs(u - uRounded) < threshold) & (Ints)(Abs(vBelow - vBelowRounded) < threshold) &
                       (Ints)(Abs(vAbove - vAboveRounded) < threshold);
     if (!All(sure)) {
-      for (std::size_t lane = k; lane < k + 4; ++lane) {
-        const ProjectedPair pair = (*this)(below[lane], zAbove);
-        if (outBelow) outBelow[lane] = {pair.u, pair.vBelow}, outAbove[lane] = {pair.u, pair.vAbove};
-        extent.Add(pair.u, pair.vBelow);
-        extent.Add(pair.u, pair.vAbove);
-      }
+      for (std::size_t lane = k; lane < k + 4; ++lane) projectOne(lane);
       continue;
     }
     if (outBelow) {
@@ -113,12 +115,7 @@ ProjectedPair PairProjection::Exact(const Point3& below, std::int32_t zAbove) co
     minV = Min(minV, Min(vBelowRounded, vAboveRounded));
     maxV = Max(maxV, Max(vBelowRounded, vAboveRounded));
   }
-  for (; k < count; ++k) {
-    const ProjectedPair pair = (*this)(below[k], zAbove);
-    if (outBelow) outBelow[k] = {pair.u, pair.vBelow}, outAbove[k] = {pair.u, pair.vAbove};
-    extent.Add(pair.u, pair.vBelow);
-    extent.Add(pair.u, pair.vAbove);
-  }
+  for (; k < count; ++k) projectOne(k);
   // The lanes' extremes are whole numbers below 2^51 (or infinite when no
   // group of four was projected at once).
   for (int lane = 0; lane < 4; ++lane) {

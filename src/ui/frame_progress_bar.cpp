@@ -14,20 +14,28 @@ FrameProgressBar::FrameProgressBar(const tolmek::FrameScheduler& frames, QWidget
 
 void FrameProgressBar::RunnerBusy(bool busy) {
   setValue(0);  // each frame starts afresh
-  if (busy == busy_) return;
-  busy_ = busy;
-  if (busy) {
-    area_.setCursor(Qt::BusyCursor);
-    if (delayMs_ <= 0) {
-      show();
-    } else {
-      delay_->Start(delayMs_);
-    }
+  if (!busy) {
+    if (!busy_) return;
+    busy_ = false;
+    delay_->Stop();
+    hide();
+    area_.unsetCursor();
     return;
   }
-  delay_->Stop();
-  hide();
-  area_.unsetCursor();
+  if (!busy_) {
+    busy_ = true;
+    area_.setCursor(Qt::BusyCursor);
+  }
+  // Told for every frame, also one that follows another at once: each frame
+  // has the whole delay to itself, so a rotation's short frames never show
+  // the bar (it would repaint a hundred times a frame). Once shown, it stays
+  // until the runner rests rather than flicker between long frames.
+  if (!isHidden()) return;
+  if (delayMs_ <= 0) {
+    show();
+  } else {
+    delay_->Start(delayMs_);
+  }
 }
 
 void FrameProgressBar::Progressed(double fraction) { setValue(static_cast<int>(fraction * 100)); }

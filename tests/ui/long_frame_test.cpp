@@ -235,6 +235,41 @@ class LongFrameTest : public QObject {
     QCOMPARE(shown.back(), 100);
   }
 
+  // A rotation's frames follow one another with the runner never resting:
+  // each frame has the whole delay to itself, so frames each shorter than it
+  // never show the bar; a bar shown by a long frame stays for the next one.
+  void framesInARowEachHaveTheDelay_data() {
+    QTest::addColumn<bool>("firstRanLong");
+    QTest::newRow("first frame short") << false;
+    QTest::newRow("first frame long") << true;
+  }
+  void framesInARowEachHaveTheDelay() {
+    QFETCH(bool, firstRanLong);
+    DrivenForm d;
+    TForm1& form = d.form;
+    StartRotationWithManySides(d);
+    if (QTest::currentTestFailed()) return;
+    ManualTicks& delay = d.Ticks("FrameProgress");
+    if (firstRanLong) delay.Fire();
+    QCOMPARE(form.FrameProgress->isVisibleTo(&form), firstRanLong);
+    const int starts = delay.Starts();
+    d.Ticks("Timer1").Fire();
+    d.Runner().Run();  // the press's frame; the tick's starts at once
+    QVERIFY(form.Frames().Busy());
+    QVERIFY(d.Runner().Holding());
+    QCOMPARE(form.FrameProgress->isVisibleTo(&form), firstRanLong);
+    QCOMPARE(form.FrameProgress->value(), 0);
+    QCOMPARE(delay.Starts(), firstRanLong ? starts : starts + 1);
+    if (!firstRanLong) {
+      QVERIFY(delay.Active());
+      delay.Fire();  // the tick's frame has now run long
+      QVERIFY(form.FrameProgress->isVisibleTo(&form));
+    }
+    d.Settle();
+    QVERIFY(!form.FrameProgress->isVisibleTo(&form));
+    QVERIFY(!delay.Active());
+  }
+
   // A press during a frame whose mesh cannot fit is refused with one error
   // box once the frame has stopped; the picture stays, and a press after it draws.
   void refusalAfterAFrameShowsOneBox() {

@@ -1,5 +1,7 @@
 #include "pair_projection.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace tolmek {
@@ -51,6 +53,48 @@ PairProjection::PairProjection(double azimuth, double elevation, double ratio)
       cosEd_(static_cast<double>(cosE_)),
       sinEd_(static_cast<double>(sinE_)),
       ratio_(ratio) {}
+
+// Why the bounds hold. Let S be the box's largest |x| plus its largest |y|
+// plus the largest |z| of its heights and zAbove: no point of the box, and
+// no corner, has a larger S. Exact's value before rounding lies within
+// 2^-62 r S of the formula's real value with the extended constants (above).
+// That value is linear in x, y and z, so it lies between its values at the
+// box's corners, each of which the double evaluation gives within 5.6 r u S.
+// So Exact's value lies within 6 r u S outside the corners' double values.
+// The slack 2^-48 r S = 32 r u S covers that with the roundings of the slack
+// itself and of the sum or difference with it (each below u r S: no value
+// here exceeds 2 r S). Rounding to nearest never decreases as its argument
+// grows, so Exact's integer lies between the rounded bounds (Nearest is
+// exact there: r S < 2^36).
+ProjectedBounds PairProjection::Bounds(const PointBox& box, std::int32_t zAbove) const {
+  const double xs[] = {static_cast<double>(box.minX), static_cast<double>(box.maxX)};
+  const double ys[] = {static_cast<double>(box.minY), static_cast<double>(box.maxY)};
+  const double zs[] = {static_cast<double>(box.minZ), static_cast<double>(box.maxZ)};
+  const double up = zAbove;
+  double uLo = INFINITY, uHi = -INFINITY, belowLo = INFINITY, belowHi = -INFINITY;
+  double aboveLo = INFINITY, aboveHi = -INFINITY;
+  for (const double x : xs) {
+    for (const double y : ys) {
+      // The same operations as operator() does for a point.
+      const double u = ratio_ * (y * cosAd_ - x * sinAd_);
+      const double across = x * cosAd_ + y * sinAd_;
+      uLo = std::min(uLo, u), uHi = std::max(uHi, u);
+      for (const double z : zs) {
+        const double v = ratio_ * (z * cosEd_ - across * sinEd_);
+        belowLo = std::min(belowLo, v), belowHi = std::max(belowHi, v);
+      }
+      const double v = ratio_ * (up * cosEd_ - across * sinEd_);
+      aboveLo = std::min(aboveLo, v), aboveHi = std::max(aboveHi, v);
+    }
+  }
+  const auto largest = [](std::int64_t a, std::int64_t b) { return std::max(std::llabs(a), std::llabs(b)); };
+  const auto sum = static_cast<double>(largest(box.minX, box.maxX) + largest(box.minY, box.maxY) +
+                                       std::max(largest(box.minZ, box.maxZ), std::llabs(zAbove)));
+  const double slack = 0x1p-48 * ratio_ * sum;
+  const auto lower = [&](double value) { return static_cast<std::int64_t>(Nearest(value - slack)); };
+  const auto upper = [&](double value) { return static_cast<std::int64_t>(Nearest(value + slack)); };
+  return {{lower(uLo), lower(belowLo), lower(aboveLo)}, {upper(uHi), upper(belowHi), upper(aboveHi)}};
+}
 
 ProjectedPair PairProjection::Exact(const Point3& below, std::int32_t zAbove) const {
   const Extended x = below.x, y = below.y, r = ratio_;

@@ -20,6 +20,11 @@ struct ProjectedPair {
   friend bool operator==(const ProjectedPair&, const ProjectedPair&) = default;
 };
 
+// Bounds on projections: lo.u <= u <= hi.u, and the same for vBelow and vAbove.
+struct ProjectedBounds {
+  ProjectedPair lo, hi;
+};
+
 // The smallest and largest coordinates of projected points.
 struct ProjectedExtent {
   std::int64_t minU = INT64_MAX, maxU = INT64_MIN, minV = INT64_MAX, maxV = INT64_MIN;
@@ -58,6 +63,11 @@ class PairProjection {
     return {static_cast<std::int64_t>(uRounded), static_cast<std::int64_t>(vBelowRounded),
             static_cast<std::int64_t>(vAboveRounded)};
   }
+
+  // Bounds on the integers Exact gives for every point with integer
+  // coordinates in box and the point above it at zAbove: from the box's
+  // corners, a few operations for any number of points.
+  ProjectedBounds Bounds(const PointBox& box, std::int32_t zAbove) const;
 
   // For k < count: outBelow[k] = (u, vBelow) and outAbove[k] = (u, vAbove)
   // of below[k] and the point above it at zAbove, the integers operator()

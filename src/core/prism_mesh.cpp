@@ -22,8 +22,8 @@ void CheckMeshSize(const MeshInputs& mesh, std::int64_t runLimit) {
 namespace {
 
 // Room in all the arrays for a ring of up to mostRuns runs, the old blocks
-// all freed first when any array needs a new one; RunStarts and Vertices
-// empty, for the ring to be appended.
+// all freed first when any array needs a new one; RunStarts, Vertices and
+// RunBoxes empty, for the ring to be appended.
 void MakeRoomForMesh(PrismState& s, std::size_t mostRuns) {
   bool anew = false;
   ForEachMeshArray(s, mostRuns,
@@ -32,6 +32,7 @@ void MakeRoomForMesh(PrismState& s, std::size_t mostRuns) {
   ForEachMeshArray(s, mostRuns, [](auto& array, std::size_t count) { array.reserve(count); });
   s.RunStarts.clear();
   s.Vertices.clear();
+  s.RunBoxes.clear();
 }
 
 }  // namespace
@@ -53,6 +54,13 @@ void BuildPrism(PrismState& s, FrameControl* control) {
     if (control) control->Step(r, runs);
     const Point3 below = s.Vertices[r];
     s.Vertices.push_back({below.x, below.y, topZ});
+    if (r % 64 == 0) {
+      s.RunBoxes.push_back({below.x, below.x, below.y, below.y, below.z, below.z});
+    } else {
+      PointBox& box = s.RunBoxes.back();
+      box = {std::min(box.minX, below.x), std::max(box.maxX, below.x), std::min(box.minY, below.y),
+             std::max(box.maxY, below.y), std::min(box.minZ, below.z), std::max(box.maxZ, below.z)};
+    }
   }
   s.Vertices.push_back({s.CentreX, s.CentreY, bottomZ});
   s.Vertices.push_back({s.CentreX, s.CentreY, topZ});

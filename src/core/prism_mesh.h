@@ -52,7 +52,7 @@ std::int64_t MaxRingRuns(std::int32_t sideCount, std::int32_t radius);
 // Calls visit(array, count) for each of the mesh's arrays, in the order a
 // build gives them room, with the elements it takes for a ring of m runs:
 // RunStarts m, Vertices 2m + 2, Normals 2m, Projected 2m + 2, PixelChanges
-// 2 ChangeWords(m).
+// 2 ChangeWords(m), RunBoxes ChangeWords(m).
 template <typename State, typename Visit>
 void ForEachMeshArray(State& state, std::size_t runs, Visit visit) {
   visit(state.RunStarts, runs);
@@ -60,9 +60,10 @@ void ForEachMeshArray(State& state, std::size_t runs, Visit visit) {
   visit(state.Normals, kKeptNormalGroups * runs);
   visit(state.Projected, 2 * runs + 2);
   visit(state.PixelChanges, 2 * ChangeWords(runs));
+  visit(state.RunBoxes, ChangeWords(runs));
 }
 
-// Builds RunStarts, Vertices and, as its last step, Normals for
+// Builds RunStarts, Vertices, RunBoxes and, as its last step, Normals for
 // n = state.SideCount, a start angle of 0 degrees, state.Radius,
 // state.PrismHeight and the centre. The ring is evaluated once, point by
 // point, and only its runs are kept. Throws as CheckMeshSize does (with no

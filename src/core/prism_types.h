@@ -25,6 +25,12 @@ struct Vector3 {
   friend bool operator==(const Vector3&, const Vector3&) = default;
 };
 
+// The smallest box holding some points: each coordinate's least and greatest.
+struct PointBox {
+  std::int32_t minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+  friend bool operator==(const PointBox&, const PointBox&) = default;
+};
+
 // A projected point. After fitting, pixel coordinates of the drawing area with
 // v growing upwards. 64-bit because projections of 32-bit coordinates reach
 // beyond the 32-bit range (radius and height up to 2^31 - 1).

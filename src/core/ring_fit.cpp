@@ -108,6 +108,19 @@ std::int64_t RingFit::Fit(std::int64_t w, std::int64_t centre) const {
   fromLanes();
 }
 
+void RingFit::Repeat(const Last& fitted, Point2* to, Point2* toTop, std::size_t count, std::uint64_t* bottomWords,
+                     std::uint64_t* topWords, Last& last) {
+  if (count == 0) return;
+  std::fill(to, to + count, fitted.bottom);
+  std::fill(toTop, toTop + count, fitted.top);
+  const std::size_t words = ChangeWords(count);
+  std::fill(bottomWords, bottomWords + words, 0);
+  std::fill(topWords, topWords + words, 0);
+  bottomWords[0] = fitted.bottom != last.bottom;
+  topWords[0] = fitted.top != last.top;
+  last = fitted;
+}
+
 [[gnu::target("avx2")]] void RingFit::FitRunsWide(const Ring& ring, std::size_t count, std::uint64_t* bottomWords,
                                                   std::uint64_t* topWords, Last& last) const {
   FitRunsLanes(ring, count, bottomWords, topWords, last);

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "lanes.h"
-#include "prism_types.h"
+#include "prism_state.h"
 
 namespace tolmek {
 
@@ -34,6 +34,12 @@ class RingFit {
   };
   void FitRuns(const Ring& ring, std::size_t count, std::uint64_t* bottomWords, std::uint64_t* topWords, Last& last,
                lanes::Instructions use = lanes::Instructions::Best) const;
+
+  // What FitRuns leaves for count runs that all fit to the same points:
+  // fitted.bottom in to[r], fitted.top in toTop[r], the bits of the first run
+  // (against last) and none after it; last becomes fitted.
+  static void Repeat(const Last& fitted, Point2* to, Point2* toTop, std::size_t count, std::uint64_t* bottomWords,
+                     std::uint64_t* topWords, Last& last);
 
  private:
   std::int64_t Fit(std::int64_t w, std::int64_t centre) const;

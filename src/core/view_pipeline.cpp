@@ -20,9 +20,9 @@ void ConvertViewAngles(PrismState& s) {
 
 namespace {
 
-// Runs fitted at once: the unfitted points of a chunk fit in the first
-// level cache.
-constexpr std::size_t kChunkRuns = 256;
+// Runs a box holds (PrismState::RunBoxes), a word of change bits.
+constexpr std::size_t kBoxRuns = 64;
+static_assert(FrameControl::kStride % kBoxRuns == 0, "slices begin at whole boxes");
 
 // Chooses DrawScale for points of this extent; the fit that goes with it.
 RingFit ChooseFit(PrismState& s, const ProjectedExtent& extent) {
@@ -38,59 +38,95 @@ RingFit ChooseFit(PrismState& s, const ProjectedExtent& extent) {
   return {s.DrawScale, area.centreU, area.centreV};
 }
 
-// Writes the fitted ring into Projected, with its change bits, a chunk of
-// runs at a time: unfitted(first, count) gives the chunk's unfitted points
-// and where their fitted ones go. Then fits the centres, which Projected
-// holds unfitted. Progress as steps m ... 2m of 2m for a ring of m runs.
-template <typename Unfitted>
-void FitRing(PrismState& s, const RingFit& fit, FrameControl* control, Unfitted unfitted) {
+// Where the bits of the ring's runs go.
+struct ChangeBits {
+  std::uint64_t *bottom, *top;
+};
+
+// Writes the fitted ring into Projected, with its change bits, a box of runs
+// at a time: fitRuns(first, count, bits, last) fits the runs from first on.
+// Then fits the centres, which Projected holds unfitted. Progress as steps
+// m ... 2m of 2m for a ring of m runs.
+template <typename FitRuns>
+void FitRing(PrismState& s, const RingFit& fit, FrameControl* control, FitRuns fitRuns) {
   const std::size_t count = s.Projected.size();
   const std::size_t ring = count < 2 ? 0 : (count - 2) / 2;
   const std::size_t words = ChangeWords(ring);
   SizeForFrame(s.PixelChanges, 2 * words, control);
-  std::uint64_t *bottomChanges = s.PixelChanges.data(), *topChanges = bottomChanges + words;
+  const ChangeBits bits{s.PixelChanges.data(), s.PixelChanges.data() + words};
   RingFit::Last last;
-  static_assert(FrameControl::kStride % kChunkRuns == 0 && kChunkRuns % 64 == 0, "chunks begin at whole words");
   ForEachSlice(control, ring, ring, 2 * ring, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t first = begin; first < end; first += kChunkRuns) {
-      const std::size_t runs = std::min(kChunkRuns, end - first);
-      fit.FitRuns(unfitted(first, runs), runs, bottomChanges + first / 64, topChanges + first / 64, last);
+    for (std::size_t first = begin; first < end; first += kBoxRuns) {
+      fitRuns(first, std::min(kBoxRuns, end - first), bits, last);
     }
   });
   // Run 0 has no run before it.
-  if (ring > 0) bottomChanges[0] |= 1, topChanges[0] |= 1;
+  if (ring > 0) bits.bottom[0] |= 1, bits.top[0] |= 1;
   for (std::size_t i = 2 * ring; i < count; ++i) s.Projected[i] = fit(s.Projected[i]);
 }
 
 }  // namespace
 
+// The ring is projected box by box. A box's bounds (PairProjection::Bounds)
+// hold every projection of its runs, and the fit never decreases as a
+// coordinate grows (a rounded product with a positive scale, plus the
+// centre). So when the fitted bounds of a box are one point below and one
+// above, every run of the box fits to those, and its runs are written
+// without projecting a point: at any size that fills the area, all but the
+// boxes that straddle a pixel's edge. The extent's extremes lie in boxes
+// whose bounds reach past every other box's opposite bound (or the
+// centres'): only those are projected for it. Nothing is stored unfitted.
 void ProjectPoints(PrismState& s, FrameControl* control) {
   SizeForFrame(s.Projected, s.Vertices.size(), control);
-  // Two points with the same x and y share u and the sum that v is made of:
-  // each is computed once for both. Rounded at the device's resolution
-  // (pixel_ratio.h).
+  // Rounded at the device's resolution (pixel_ratio.h).
   const PairProjection project(s.Azimuth, s.Elevation, s.PixelRatio);
-  ProjectedExtent extent;
   if (s.Vertices.empty()) return ComputeViewDirection(s);
   const std::size_t ring = (s.Vertices.size() - 2) / 2;
   const Point3* vertices = s.Vertices.data();
   Point2* projected = s.Projected.data();
-  // The upper ring lies at one height. Its points are never read: the ring
-  // is projected twice, for the extent and then into the fit, as that
-  // reads far less memory than writing the projections and reading them
-  // back. The first pass is the first half of the stage's progress.
+  // The upper ring lies at one height: its points are never read.
   const std::int32_t zAbove = ring > 0 ? vertices[ring].z : 0;
-  ForEachSlice(control, ring, 0, 2 * ring, [&](std::size_t begin, std::size_t end) {
-    project.ProjectPairs(vertices + begin, zAbove, end - begin, nullptr, nullptr, extent);
-  });
+  const auto bounds = [&](std::size_t first) { return project.Bounds(s.RunBoxes[first / kBoxRuns], zAbove); };
   // The two centres, one above the other.
+  ProjectedExtent extent;
   project.ProjectPairs(vertices + 2 * ring, vertices[2 * ring + 1].z, 1, projected + 2 * ring,
                        projected + 2 * ring + 1, extent);
-  std::array<Point2, kChunkRuns> below, above;
-  FitRing(s, ChooseFit(s, extent), control, [&](std::size_t first, std::size_t runs) {
+  // Each extreme is at least as far out as the nearest bound any box has
+  // on that side; the first quarter of the stage's progress.
+  ProjectedExtent within = extent;
+  ForEachSlice(control, ring, 0, 4 * ring, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t first = begin; first < end; first += kBoxRuns) {
+      const ProjectedBounds b = bounds(first);
+      within.minU = std::min(within.minU, b.hi.u);
+      within.maxU = std::max(within.maxU, b.lo.u);
+      within.minV = std::min(within.minV, std::min(b.hi.vBelow, b.hi.vAbove));
+      within.maxV = std::max(within.maxV, std::max(b.lo.vBelow, b.lo.vAbove));
+    }
+  });
+  // The boxes that may hold one; the second quarter.
+  ForEachSlice(control, ring, ring, 4 * ring, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t first = begin; first < end; first += kBoxRuns) {
+      const ProjectedBounds b = bounds(first);
+      if (b.lo.u <= within.minU || b.hi.u >= within.maxU || std::min(b.lo.vBelow, b.lo.vAbove) <= within.minV ||
+          std::max(b.hi.vBelow, b.hi.vAbove) >= within.maxV) {
+        project.ProjectPairs(vertices + first, zAbove, std::min(kBoxRuns, ring - first), nullptr, nullptr, extent);
+      }
+    }
+  });
+  const RingFit fit = ChooseFit(s, extent);
+  std::array<Point2, kBoxRuns> below, above;
+  FitRing(s, fit, control, [&](std::size_t first, std::size_t runs, const ChangeBits& bits, RingFit::Last& last) {
+    const ProjectedBounds b = bounds(first);
+    const RingFit::Last lo{fit({b.lo.u, b.lo.vBelow}), fit({b.lo.u, b.lo.vAbove})};
+    const RingFit::Last hi{fit({b.hi.u, b.hi.vBelow}), fit({b.hi.u, b.hi.vAbove})};
+    Point2 *to = projected + first, *toTop = projected + ring + first;
+    std::uint64_t *bottomWord = bits.bottom + first / 64, *topWord = bits.top + first / 64;
+    if (lo.bottom == hi.bottom && lo.top == hi.top) {
+      return RingFit::Repeat(lo, to, toTop, runs, bottomWord, topWord, last);
+    }
     ProjectedExtent again;
     project.ProjectPairs(vertices + first, zAbove, runs, below.data(), above.data(), again);
-    return RingFit::Ring{below.data(), above.data(), projected + first, projected + ring + first};
+    fit.FitRuns({below.data(), above.data(), to, toTop}, runs, bottomWord, topWord, last);
   });
   ComputeViewDirection(s);
 }
@@ -110,8 +146,10 @@ void FitToImage(PrismState& s, FrameControl* control) {
     for (std::size_t i = begin; i < end; ++i) extent.Add(s.Projected[i].u, s.Projected[i].v);
   });
   Point2 *bottom = s.Projected.data(), *top = bottom + (count < 2 ? 0 : (count - 2) / 2);
-  FitRing(s, ChooseFit(s, extent), control, [&](std::size_t first, std::size_t) {
-    return RingFit::Ring{bottom + first, top + first, bottom + first, top + first};
+  const RingFit fit = ChooseFit(s, extent);
+  FitRing(s, fit, control, [&](std::size_t first, std::size_t runs, const ChangeBits& bits, RingFit::Last& last) {
+    fit.FitRuns({bottom + first, top + first, bottom + first, top + first}, runs, bits.bottom + first / 64,
+                bits.top + first / 64, last);
   });
 }
 

@@ -19,7 +19,7 @@ void ConvertViewAngles(PrismState& state);
 // and ComputeViewDirection. The vertices are laid out as a prism's: a ring,
 // the ring above it (the same x and y, place for place, all at one height)
 // and the bottom and top centres, as BuildPrism leaves them (each distinct
-// point once). With a control, it may stop part way (FrameCancelled).
+// point once), with RunBoxes around the ring. With a control, it may stop part way (FrameCancelled).
 void ProjectPoints(PrismState& state, FrameControl* control = nullptr);
 
 // Chooses DrawScale, scales Projected by it and moves the origin to the

@@ -50,6 +50,17 @@ bool NearHalf(Extended value) { return std::fabs(value - std::floor(value) - 0.5
 const std::vector<std::int32_t> kAngles{0,   30,  45,  60,        90,          120,      180,     240,
                                         270, 330, 359, 123456789, INT_MAX - 6, INT_MAX, INT_MIN};
 
+// A point and a view, for a failure's message.
+QString PointAndView(const Point3& p, std::int32_t azimuth, std::int32_t elevation, double ratio) {
+  return QString("(%1, %2, %3) at azimuth %4, elevation %5, ratio %6")
+      .arg(p.x)
+      .arg(p.y)
+      .arg(p.z)
+      .arg(azimuth)
+      .arg(elevation)
+      .arg(ratio);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(tolmek::Point3)
@@ -94,13 +105,7 @@ class PairProjectionTest : public QObject {
                             NearHalf(r * (p.z * std::cos(e) - (x * std::cos(a) + y * std::sin(a)) * std::sin(e)));
               continue;
             }
-            QFAIL(qPrintable(QString("(%1, %2, %3) at azimuth %4, elevation %5, ratio %6")
-                                 .arg(p.x)
-                                 .arg(p.y)
-                                 .arg(p.z)
-                                 .arg(azimuth)
-                                 .arg(elevation)
-                                 .arg(ratio)));
+            QFAIL(qPrintable(PointAndView(p, azimuth, elevation, ratio)));
           }
         }
       }
@@ -143,6 +148,48 @@ class PairProjectionTest : public QObject {
               QCOMPARE(got.maxU, expected.maxU);
               QCOMPARE(got.minV, expected.minV);
               QCOMPARE(got.maxV, expected.maxV);
+            }
+          }
+        }
+      }
+    }
+  }
+
+  // A box's bounds hold Exact's integers for its corners and for the points
+  // it was made around: boxes of one point (next to half-integers too,
+  // where the bounds may differ by one but by no more) and boxes around
+  // neighbouring samples.
+  void boundsHoldEveryPointOfTheBox_data() { sameIntegersAsExtended_data(); }
+  void boundsHoldEveryPointOfTheBox() {
+    QFETCH(int, sides);
+    QFETCH(int, radius);
+    QFETCH(int, height);
+    const std::vector<Point3> points = RingSample(sides, radius, -(height / 2));
+    const std::int32_t zAbove = height / 2;
+    const auto within = [](const ProjectedPair& p, const ProjectedBounds& b) {
+      return b.lo.u <= p.u && p.u <= b.hi.u && b.lo.vBelow <= p.vBelow && p.vBelow <= b.hi.vBelow &&
+             b.lo.vAbove <= p.vAbove && p.vAbove <= b.hi.vAbove;
+    };
+    for (const double ratio : {1.0, 1.5, 4.0}) {
+      for (const std::int32_t azimuth : kAngles) {
+        for (const std::int32_t elevation : kAngles) {
+          const PairProjection projection(DegreesToRadians(azimuth), DegreesToRadians(elevation), ratio);
+          for (std::size_t k = 0; k < points.size(); ++k) {
+            const Point3 p = points[k], q = points[(k + 1) % points.size()];
+            const PointBox one{p.x, p.x, p.y, p.y, p.z, p.z};
+            const ProjectedBounds b = projection.Bounds(one, zAbove);
+            const bool tight = b.hi.u - b.lo.u <= 1 && b.hi.vBelow - b.lo.vBelow <= 1 && b.hi.vAbove - b.lo.vAbove <= 1;
+            if (!within(projection.Exact(p, zAbove), b) || !tight) {
+              QFAIL(qPrintable(PointAndView(p, azimuth, elevation, ratio)));
+            }
+            const PointBox around{std::min(p.x, q.x), std::max(p.x, q.x), std::min(p.y, q.y),
+                                  std::max(p.y, q.y), p.z, p.z};
+            const ProjectedBounds wide = projection.Bounds(around, zAbove);
+            for (const Point3& corner : {p, q, Point3{around.minX, around.maxY, p.z},
+                                         Point3{around.maxX, around.minY, p.z}}) {
+              if (!within(projection.Exact(corner, zAbove), wide)) {
+                QFAIL(qPrintable(PointAndView(corner, azimuth, elevation, ratio)));
+              }
             }
           }
         }

@@ -1,6 +1,7 @@
 // The run path against the plain one, face by face: the full mesh the runs
 // stand for, its projection and the polygons painted, on radii whose rings
-// have long runs, short runs and none, from every view of a coarse grid.
+// have long runs, short runs and none, and many runs to a pixel, from every
+// view of a coarse grid.
 
 #include <QTest>
 
@@ -23,6 +24,8 @@ class RunPathTest : public QObject {
     QTest::newRow("radius 50, long runs") << 50 << 5000 << 10.0 << 1e9;
     QTest::newRow("radius 1000, short runs") << 1000 << 12000 << 1.4 << 5.0;
     QTest::newRow("radius 1000000, no runs") << 1000000 << 5000 << 1.0 << 1.0;
+    // 64 runs span about a quarter of a pixel: most land on one.
+    QTest::newRow("radius 100000, runs of a box on one pixel") << 100000 << 400000 << 1.0 << 1.5;
   }
   void sameMeshViewAndPolygons() {
     QFETCH(int, radius);

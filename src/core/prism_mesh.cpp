@@ -102,6 +102,7 @@ Vector3 FaceNormal(const Point3& p1, const Point3& p2, const Point3& p3) {
 [[gnu::flatten]] void ComputeNormals(PrismState& s, FrameControl* control) {
   const std::size_t runs = s.RunStarts.size();
   MakeRoomForFrame(s.Normals, kKeptNormalGroups * runs);
+  MakeRoomForFrame(s.SideNormalBoxes, ChangeWords(runs));
   // A bottom-cap face (r, r, next, centre) repeats its first corner: its
   // normal is zero, as FaceNormal gives it, and is not kept.
   s.TopCapFacing = 0;  // until every top normal has been seen
@@ -117,6 +118,15 @@ Vector3 FaceNormal(const Point3& p1, const Point3& p2, const Point3& p3) {
         const bool upright = normal.x == 0 && normal.y == 0;
         allUp = allUp && upright && normal.z > 0;
         allDown = allDown && upright && normal.z < 0;
+      }
+      if (group == static_cast<int>(FaceGroup::Side)) {
+        if (r % 64 == 0) {
+          s.SideNormalBoxes.push_back({normal, normal});
+        } else {
+          VectorBox& box = s.SideNormalBoxes.back();
+          box = {{std::min(box.lo.x, normal.x), std::min(box.lo.y, normal.y), std::min(box.lo.z, normal.z)},
+                 {std::max(box.hi.x, normal.x), std::max(box.hi.y, normal.y), std::max(box.hi.z, normal.z)}};
+        }
       }
     }
   }

@@ -52,7 +52,7 @@ std::int64_t MaxRingRuns(std::int32_t sideCount, std::int32_t radius);
 // Calls visit(array, count) for each of the mesh's arrays, in the order a
 // build gives them room, with the elements it takes for a ring of m runs:
 // RunStarts m, Vertices 2m + 2, Normals 2m, Projected 2m + 2, PixelChanges
-// 2 ChangeWords(m), RunBoxes ChangeWords(m).
+// 2 ChangeWords(m), RunBoxes and SideNormalBoxes ChangeWords(m) each.
 template <typename State, typename Visit>
 void ForEachMeshArray(State& state, std::size_t runs, Visit visit) {
   visit(state.RunStarts, runs);
@@ -61,6 +61,7 @@ void ForEachMeshArray(State& state, std::size_t runs, Visit visit) {
   visit(state.Projected, 2 * runs + 2);
   visit(state.PixelChanges, 2 * ChangeWords(runs));
   visit(state.RunBoxes, ChangeWords(runs));
+  visit(state.SideNormalBoxes, ChangeWords(runs));
 }
 
 // Builds RunStarts, Vertices, RunBoxes and, as its last step, Normals for
@@ -88,9 +89,10 @@ void CheckMeshSize(const MeshInputs& mesh, std::int64_t runLimit = kNoRunLimit);
 Vector3 FaceNormal(const Point3& p1, const Point3& p2, const Point3& p3);
 
 // One normal per top and side face from a run to the next (Normals' layout
-// in prism_state.h). The faces between equal points inside a run need none:
-// their first two corners, or their last three, coincide, so their normal
-// is zero; so do a bottom face's first two.
+// in prism_state.h), and the boxes around the side normals. The faces
+// between equal points inside a run need none: their first two corners, or
+// their last three, coincide, so their normal is zero; so do a bottom
+// face's first two.
 void ComputeNormals(PrismState& state, FrameControl* control = nullptr);
 
 // The normals Normals keeps for a group other than the bottom cap, run by run.

@@ -61,6 +61,10 @@ struct PrismState : PrismInputs {
   // points) are (0, 0, z) with z > 0, -1 when all are with z < 0, else 0.
   // Those top faces' visibility then follows from ViewDir.z alone.
   int TopCapFacing = 0;
+  // Set with Normals, ChangeWords(m): the box around the side normals of
+  // runs 64k ... 64k + 63 (fewer in the last). The face loop passes over a
+  // box whose normals all face away at once.
+  FrameArray<VectorBox> SideNormalBoxes;
   // ChangeWords(m): the box around the bottom points of runs 64k ...
   // 64k + 63 (fewer in the last). A view bounds a box's projections with a
   // few corners, and finds most boxes landing on one pixel.

@@ -31,6 +31,12 @@ struct PointBox {
   friend bool operator==(const PointBox&, const PointBox&) = default;
 };
 
+// The smallest box holding some vectors: each component's least and greatest.
+struct VectorBox {
+  Vector3 lo, hi;
+  friend bool operator==(const VectorBox&, const VectorBox&) = default;
+};
+
 // A projected point. After fitting, pixel coordinates of the drawing area with
 // v growing upwards. 64-bit because projections of 32-bit coordinates reach
 // beyond the 32-bit range (radius and height up to 2^31 - 1).

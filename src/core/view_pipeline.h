@@ -59,4 +59,26 @@ inline bool IsFaceVisible(const Vector3& normal, const Vector3& viewDir) {
   return !(FacingDot(normal, viewDir) < 0);
 }
 
+// Whether no normal in box is that of a painted face (IsFaceVisible false
+// for each): from its corners, at once for any number of normals. False
+// says nothing; each normal must then be asked.
+//
+// Every normal n of the box has its exact dot product with viewDir at most
+// H, the sum over the components of the larger of lo * v and hi * v. The
+// double sum of those rounded products lies within 3.01 * 2^-53 * S of H
+// (S the sum of their magnitudes, which bounds every n's own). Below
+// -2^-50 * S it leaves H below -2^-51 * S, beyond what the extended dot
+// product's error (3.01 * 2^-64 * S) can cross: every n's FacingDot is then
+// negative, as is the double product's test in IsFaceVisible; away from
+// subnormal products, as there.
+inline bool NoneVisible(const VectorBox& box, const Vector3& viewDir) {
+  const auto larger = [](double lo, double hi, double v) { return std::max(lo * v, hi * v); };
+  const double x = larger(box.lo.x, box.hi.x, viewDir.x), y = larger(box.lo.y, box.hi.y, viewDir.y),
+               z = larger(box.lo.z, box.hi.z, viewDir.z);
+  const auto size = [](double lo, double hi, double v) { return std::max(std::fabs(lo * v), std::fabs(hi * v)); };
+  const double margin = 0x1p-50 * (size(box.lo.x, box.hi.x, viewDir.x) + size(box.lo.y, box.hi.y, viewDir.y) +
+                                   size(box.lo.z, box.hi.z, viewDir.z));
+  return margin > 0x1p-900 && x + y + z < -margin;
+}
+
 }  // namespace tolmek

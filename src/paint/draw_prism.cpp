@@ -16,6 +16,10 @@ namespace {
 
 using Corners = std::array<CanvasPoint, 4>;
 
+// Runs to a box of side normals (PrismState::SideNormalBoxes); fewer
+// normals are asked one by one.
+constexpr std::size_t kBoxedRuns = 64;
+
 // Paints polygons, leaving out one whose corners are those of the polygon
 // just painted: painting it once more would change no pixel, whether or not
 // its face is visible.
@@ -158,11 +162,37 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
         case FaceGroup::Side:
           break;
       }
-      return AnyVisible(KeptNormals(s, faces) + first, count, s.ViewDir);
+      const Vector3* normals = KeptNormals(s, faces);
+      if (faces == FaceGroup::TopCap || count < kBoxedRuns) return AnyVisible(normals + first, count, s.ViewDir);
+      // Side normals a box at a time: a box whose normals all face away
+      // holds none of these that faces.
+      for (std::size_t k = first, stop; k < first + count; k = stop) {
+        stop = std::min(first + count, (k / kBoxedRuns + 1) * kBoxedRuns);
+        if (NoneVisible(s.SideNormalBoxes[k / kBoxedRuns], s.ViewDir)) continue;
+        if (AnyVisible(normals + k, stop - k, s.ViewDir)) return true;
+      }
+      return false;
     };
+    // Blocks lie far apart in the arrays: what the walk reads at a block's
+    // end is fetched a few blocks ahead, while it walks the blocks before.
+    constexpr int kBlocksAhead = 4;
+    const Vector3* const keptNormals = faces == FaceGroup::BottomCap ? nullptr : KeptNormals(s, faces);
+    std::size_t scout = 0;
+    const auto scoutOn = [&] {
+      if (scout >= runs) return;
+      scout = nextChange(scout);
+      if (scout >= runs) return;
+      __builtin_prefetch(s.RunStarts.data() + scout);
+      for (const std::size_t at : {scout - 1, scout, runs + scout - 1, runs + scout}) {
+        __builtin_prefetch(s.Projected.data() + at);
+      }
+      if (keptNormals) __builtin_prefetch(keptNormals + scout - 1);
+    };
+    for (int k = 0; k < kBlocksAhead; ++k) scoutOn();
     for (std::size_t first = 0, end; first < runs; first = end) {
       look(first);
       end = nextChange(first);
+      scoutOn();
       const std::int64_t ringIndices = RunEnd(s, end - 1) - s.RunStarts[first];
       const auto run = static_cast<std::int64_t>(first);
       if (ringIndices > 1) {

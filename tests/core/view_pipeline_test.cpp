@@ -2,10 +2,12 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
 #include <random>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "prism_mesh.h"
 #include "view_pipeline.h"
@@ -62,6 +64,72 @@ class ViewPipelineTest : public QObject {
       QCOMPARE(IsFaceVisible(normal, s.ViewDir), !(dot < 0));
     }
     QVERIFY(undecidedByDouble > 0);  // the near-cancelling cases really occur
+  }
+
+  // A box of normals passed over as facing away holds no visible normal:
+  // boxes of 64 nearly parallel normals close to the edge-on plane, some
+  // within a few roundings of it, some sitting across it.
+  void boxFacingAwayHoldsNoVisibleNormal() {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> angle(-7, 7);
+    std::uniform_int_distribution<std::int64_t> component(-(std::int64_t{1} << 62), std::int64_t{1} << 62);
+    std::uniform_int_distribution<int> exponent(-1, 40), lowestNudge(-1, 3), moreNudge(0, 30);
+    PrismState s;
+    int away = 0, asked = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+      s.Azimuth = angle(random);
+      s.Elevation = angle(random);
+      ComputeViewDirection(s);
+      const int shift = trial % 60;
+      const double baseX = static_cast<double>(component(random) >> shift);
+      const double baseY = static_cast<double>(component(random) >> shift);
+      // How far the normals spread around the base (every other trial not
+      // at all), and the unit by which they are turned away from the
+      // edge-on plane.
+      const int spread = trial % 4 < 2 ? -1 : exponent(random), nudge = exponent(random);
+      const int lowest = lowestNudge(random);
+      const auto around = [&](double base) {
+        return spread < 0 ? base : base + std::ldexp(static_cast<double>(component(random) >> 52), spread - shift);
+      };
+      std::vector<Vector3> normals;
+      for (int k = 0; k < 64; ++k) {
+        const double nx = around(baseX), ny = around(baseY);
+        const double edgeOnZ = std::nearbyint(-(nx * s.ViewDir.x + ny * s.ViewDir.y) / s.ViewDir.z);
+        const double turn = std::ldexp(lowest + moreNudge(random), nudge - shift);
+        normals.push_back({nx, ny, s.ViewDir.z > 0 ? edgeOnZ - turn : edgeOnZ + turn});
+      }
+      VectorBox box{normals[0], normals[0]};
+      for (const Vector3& n : normals) {
+        box.lo = {std::min(box.lo.x, n.x), std::min(box.lo.y, n.y), std::min(box.lo.z, n.z)};
+        box.hi = {std::max(box.hi.x, n.x), std::max(box.hi.y, n.y), std::max(box.hi.z, n.z)};
+      }
+      if (!NoneVisible(box, s.ViewDir)) {
+        ++asked;
+        continue;
+      }
+      ++away;
+      for (const Vector3& n : normals) QVERIFY(!IsFaceVisible(n, s.ViewDir));
+    }
+    QVERIFY(away > 0 && asked > 0);  // both answers really occur
+  }
+
+  // Boxes with a plain answer: well away, holding a facing or a zero normal,
+  // lying in the edge-on plane.
+  void noneVisibleBoxes_data() {
+    QTest::addColumn<Vector3>("lo");
+    QTest::addColumn<Vector3>("hi");
+    QTest::addColumn<bool>("noneVisible");
+    QTest::newRow("all turned away") << Vector3{-5, -3e9, -7} << Vector3{4, -1e9, 7} << true;
+    QTest::newRow("one corner faces") << Vector3{-5, -3e9, -7} << Vector3{4, 1, 7} << false;
+    QTest::newRow("a zero normal inside") << Vector3{-5, -3e9, 0} << Vector3{0, 0, 7} << false;
+    QTest::newRow("edge-on") << Vector3{-5, 0, -7} << Vector3{4, 0, 7} << false;
+    QTest::newRow("one normal, barely away") << Vector3{0, -1, 0} << Vector3{0, -1, 0} << true;
+  }
+  void noneVisibleBoxes() {
+    QFETCH(Vector3, lo);
+    QFETCH(Vector3, hi);
+    QFETCH(bool, noneVisible);
+    QCOMPARE(NoneVisible(VectorBox{lo, hi}, Vector3{0, 1, 0}), noneVisible);
   }
 
   // Projected points after fitting, worked by hand (index, u, v), and the

@@ -50,6 +50,10 @@ bool AllCollinear(std::span<const CanvasPoint> corners) {
 // Rows a polygon must span before the collinearity check pays for itself.
 constexpr std::int64_t kSliverRows = 8;
 
+// Corners of a polygon whose edges are looked for in the held outline: a
+// prism's faces have at most four, and the search is by pairs.
+constexpr std::size_t kFewCorners = 8;
+
 }  // namespace
 
 RasterCanvas::RasterCanvas(int width, int height, Colour background)
@@ -60,6 +64,7 @@ RasterCanvas::RasterCanvas(int width, int height, Colour background)
 
 void RasterCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                             Colour colour) {
+  PaintHeldOutline();
   last_.penWidth = 0;
   const Rect rect = OnSurface({left, top, right, bottom});
   if (rect.Empty()) return;
@@ -113,6 +118,7 @@ void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColo
   Box box = BoundingBox(corners);
   constexpr std::int64_t kLimit = raster::kCoordinateLimit;
   const bool withinLimit = std::min(box.left, box.top) >= -kLimit && std::max(box.right, box.bottom) <= kLimit;
+  // A polygon that paints nothing leaves the held outline held.
   if (AddsNothingToLastPolygon(corners, withinLimit, fillColour, penColour, penWidth)) return;
   last_.corners.assign(corners.begin(), corners.end());
   last_.fill = fillColour;
@@ -129,21 +135,35 @@ void RasterCanvas::Polygon(std::span<const CanvasPoint> corners, Colour fillColo
     return;
   }
   MarkDirty({box.left - reach, box.top - reach, box.right + reach + 1, box.bottom + reach + 1});
+  const std::uint32_t pen = ToWord(penColour);
+  const bool thin = penWidth == 1;
+  // Whatever the pens, every pixel of an edge both outlines have takes the
+  // later one's colour.
+  const bool repaintsEdges = thin && corners.size() <= kFewCorners;
+  PaintHeldOutline(repaintsEdges ? corners : std::span<const CanvasPoint>{});
   const raster::Surface surface = View();
   if (box.bottom - box.top < kSliverRows || !AllCollinear(corners)) {
     filler_.Fill(surface, corners, ToWord(fillColour));
   }
 
-  const std::uint32_t pen = ToWord(penColour);
-  if (penWidth == 1) {
-    raster::PaintThinOutline(surface, corners, pen);
+  if (thin) {
+    held_.corners.assign(corners.begin(), corners.end());
+    held_.pen = pen;
+    held_.held = true;
   } else {
     raster::PaintWideOutline(surface, corners, penWidth, pen, filler_);
   }
 }
 
+void RasterCanvas::PaintHeldOutline(std::span<const CanvasPoint> leftToNext) const {
+  if (!held_.held) return;
+  held_.held = false;
+  raster::PaintThinOutline(View(), held_.corners, held_.pen, leftToNext);
+}
+
 Colour RasterCanvas::Pixel(int x, int y) const {
   assert(x >= 0 && x < width_ && y >= 0 && y < height_);
+  PaintHeldOutline();
   return FromWord(words_[static_cast<std::size_t>(y) * width_ + x]);
 }
 
@@ -159,16 +179,9 @@ bool RasterCanvas::AddsNothingToLastPolygon(std::span<const CanvasPoint> corners
   // edge and stamp is one of its own, every pixel already has the pen's colour.
   if (!withinLimit || !AllCollinear(corners)) return false;
   const auto isCorner = [&](const CanvasPoint& p) { return std::find(last.begin(), last.end(), p) != last.end(); };
-  const auto isEdge = [&](const CanvasPoint& a, const CanvasPoint& b) {
-    for (std::size_t i = 0, previous = last.size() - 1; i < last.size(); previous = i++) {
-      const CanvasPoint c = last[previous], d = last[i];
-      if ((a == c && b == d) || (a == d && b == c)) return true;
-    }
-    return false;
-  };
   for (std::size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
     const CanvasPoint a = corners[previous], b = corners[i];
-    if (a != b && !isEdge(a, b)) return false;
+    if (a != b && !raster::HasEdge(last, a, b)) return false;
     if (penWidth > 1 && !isCorner(b)) return false;
   }
   return true;

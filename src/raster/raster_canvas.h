@@ -43,7 +43,10 @@ class RasterCanvas final : public Canvas {
   void Polygon(std::span<const CanvasPoint> corners, Colour fillColour, Colour penColour,
                int penWidth) override;
   Colour Pixel(int x, int y) const override;
-  const std::uint32_t* Words() const override { return words_.data(); }
+  const std::uint32_t* Words() const override {
+    PaintHeldOutline();
+    return words_.data();
+  }
 
  private:
   // The last polygon painted while nothing else changed the surface. Painting
@@ -57,13 +60,26 @@ class RasterCanvas final : public Canvas {
     int penWidth = 0;  // 0: none remembered
   };
 
+  // A one-pixel outline held back until the surface is next painted or read:
+  // an edge that the next polygon's own outline paints again is left to it.
+  // Only that polygon's fill comes between the two, and a line's pixels do
+  // not depend on the way it runs, so every pixel ends as it would have; a
+  // fan of thousands of triangles paints each spoke once instead of twice.
+  struct HeldOutline {
+    std::vector<CanvasPoint> corners;
+    std::uint32_t pen = 0;
+    bool held = false;
+  };
+
   // Pixels x in [left, right), y in [top, bottom); empty when either range is.
   struct Rect {
     std::int64_t left = 0, top = 0, right = 0, bottom = 0;
     bool Empty() const { return left >= right || top >= bottom; }
   };
 
-  raster::Surface View() { return {words_.data(), width_, height_}; }
+  raster::Surface View() const { return {words_.data(), width_, height_}; }
+  // Paints the held outline, but for the edges of leftToNext.
+  void PaintHeldOutline(std::span<const CanvasPoint> leftToNext = {}) const;
   Rect OnSurface(Rect rect) const;  // the part of rect on the surface
   void Paint(Rect rect, std::uint32_t word);
   void MarkDirty(Rect rect);
@@ -73,12 +89,14 @@ class RasterCanvas final : public Canvas {
 
   int width_;
   int height_;
-  std::vector<std::uint32_t> words_;
+  // Mutable: what is read includes the held outline, painted on reading.
+  mutable std::vector<std::uint32_t> words_;
   // Every pixel outside dirty_ holds clean_. A drawing cleared away needs
   // only its box rewritten: for a small one, a sliver of the area.
   std::uint32_t clean_;
   Rect dirty_;
   PaintedPolygon last_;
+  mutable HeldOutline held_;
   raster::ScanlineFiller filler_;
   std::vector<CanvasPoint> clamped_;
 };

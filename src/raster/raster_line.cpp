@@ -62,9 +62,19 @@ void PaintThinLine(const Surface& surface, CanvasPoint a, CanvasPoint b, std::ui
   }
 }
 
-void PaintThinOutline(const Surface& surface, std::span<const CanvasPoint> corners, std::uint32_t word) {
+bool HasEdge(std::span<const CanvasPoint> polygon, CanvasPoint a, CanvasPoint b) {
+  for (std::size_t i = 0, previous = polygon.size() - 1; i < polygon.size(); previous = i++) {
+    const CanvasPoint c = polygon[previous], d = polygon[i];
+    if ((a == c && b == d) || (a == d && b == c)) return true;
+  }
+  return false;
+}
+
+void PaintThinOutline(const Surface& surface, std::span<const CanvasPoint> corners, std::uint32_t word,
+                      std::span<const CanvasPoint> leftToNext) {
   for (std::size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
     const CanvasPoint a = corners[previous], b = corners[i];
+    if (!leftToNext.empty() && HasEdge(leftToNext, a, b)) continue;
     // An edge of at most one step each way is just its two ends (none when
     // they coincide); a many-sided prism's rim is nearly all such edges, and
     // they are spared the general setup.

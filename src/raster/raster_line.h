@@ -18,7 +18,13 @@ namespace tolmek::raster {
 // visited. Ends must lie within kCoordinateLimit.
 void PaintThinLine(const Surface& surface, CanvasPoint a, CanvasPoint b, std::uint32_t word);
 
-// The lines between consecutive corners, the closing one included.
-void PaintThinOutline(const Surface& surface, std::span<const CanvasPoint> corners, std::uint32_t word);
+// Whether a-b is one of the polygon's edges, the closing one included, in
+// either direction.
+bool HasEdge(std::span<const CanvasPoint> polygon, CanvasPoint a, CanvasPoint b);
+
+// The lines between consecutive corners, the closing one included, but for
+// those that are edges of leftToNext: the caller paints them next.
+void PaintThinOutline(const Surface& surface, std::span<const CanvasPoint> corners, std::uint32_t word,
+                      std::span<const CanvasPoint> leftToNext = {});
 
 }  // namespace tolmek::raster

@@ -259,6 +259,62 @@ class RasterCanvasTest : public QObject {
     QCOMPARE(Picture(skipping), Picture(full));
   }
 
+  // A one-pixel outline is held until the surface is next painted or read,
+  // and its edges that the next polygon's outline paints again are left to
+  // that one. Polygons sharing edges with the one before (either way round),
+  // in changing pens, colours and widths, with rectangles, repeats and
+  // polygons off the surface between them, end in the same picture whether
+  // or not the surface is read after each step.
+  void heldOutlineEndsAsPaintedAtOnce_data() {
+    QTest::addColumn<int>("widestPen");
+    QTest::addColumn<qint64>("spread");
+    QTest::newRow("one-pixel pens, near") << 1 << qint64{4};
+    QTest::newRow("one-pixel pens, beyond the limit") << 1 << qint64{raster::kCoordinateLimit + 5};
+    QTest::newRow("wide pens among them") << 3 << qint64{4};
+  }
+  void heldOutlineEndsAsPaintedAtOnce() {
+    QFETCH(int, widestPen);
+    QFETCH(qint64, spread);
+    constexpr int kWidth = 21, kHeight = 15;
+    std::mt19937_64 random(static_cast<std::uint64_t>(widestPen) * 131 + (spread > 100));
+    std::uniform_int_distribution<qint64> x(-4, kWidth + 4), y(-4, kHeight + 4), far(-spread, spread);
+    std::uniform_int_distribution<int> step(0, 19), width(1, widestPen), extra(1, 2);
+    const Colour colours[] = {kPen, kPen, kPen, kFill, kWhite};
+    const Corners kOffSurface{{-100, -100}, {-90, -100}, {-90, -90}};
+    RasterCanvas reading(kWidth, kHeight), holding(kWidth, kHeight);
+    Corners last{{0, 0}, {5, 0}, {0, 5}};
+    for (int i = 0; i < 6000; ++i) {
+      const int kind = step(random);
+      const Colour fill = colours[random() % 5], pen = colours[random() % 3 + (kind == 0)];
+      const int penWidth = width(random);
+      if (kind == 1) {
+        const qint64 left = x(random), top = y(random);
+        for (RasterCanvas* canvas : {&reading, &holding}) canvas->FillRect(left, top, left + 6, top + 4, fill);
+      } else if (kind == 2) {
+        for (RasterCanvas* canvas : {&reading, &holding}) canvas->Polygon(kOffSurface, fill, pen, penWidth);
+      } else if (kind != 3) {  // 3: the last polygon again
+        // An edge of the last polygon, either way round, and a corner or two
+        // more: most often one in the middle of the surface, as a fan's centre.
+        const std::size_t k = random() % last.size();
+        const CanvasPoint a = last[k], b = last[(k + 1) % last.size()];
+        Corners next = random() % 2 ? Corners{a, b} : Corners{b, a};
+        for (int more = extra(random); more > 0; --more) {
+          const auto choice = random() % 4;
+          next.push_back(choice == 0   ? CanvasPoint{kWidth / 2, kHeight / 2}
+                         : choice == 1 ? CanvasPoint{far(random), far(random)}
+                                       : CanvasPoint{x(random), y(random)});
+        }
+        last = next;
+      }
+      if (kind > 2) {
+        for (RasterCanvas* canvas : {&reading, &holding}) canvas->Polygon(last, fill, pen, penWidth);
+      }
+      reading.Words();  // paints what is held
+      if (i % 64 == 0) QCOMPARE(Picture(holding), Picture(reading));
+    }
+    QCOMPARE(Picture(holding), Picture(reading));
+  }
+
   // Clearing the whole surface, after any mix of polygons and rectangles,
   // leaves not one pixel of them, whichever colour it clears to; checked
   // after every step, so each step's leftovers would show.

@@ -71,11 +71,17 @@ void StepEdge(FillEdge& e, bool crosses = true) {
 }  // namespace
 
 void ScanlineFiller::PaintPair(const Surface& surface, std::int64_t y, std::int64_t end, FillEdge& e, FillEdge& f) {
+  // Stepped as copies, which stay in registers: through the references they
+  // would be stored and loaded again on every row, the pixel stores between.
+  FillEdge one = e, other = f;
+  const std::uint32_t* const pattern = pattern_.data();
   for (; y < end; ++y) {
-    surface.SpanFrom(y, Range{std::min(e.x, f.x), std::max(e.x, f.x) - 1}, pattern_.data());
-    StepEdge(e);
-    StepEdge(f);
+    surface.SpanFrom(y, Range{std::min(one.x, other.x), std::max(one.x, other.x) - 1}, pattern);
+    StepEdge(one);
+    StepEdge(other);
   }
+  e = one;
+  f = other;
 }
 
 void ScanlineFiller::PaintRow(const Surface& surface, std::int64_t y, std::span<FillEdge> edges) {

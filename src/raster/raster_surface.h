@@ -43,16 +43,23 @@ struct Surface {
 
   // The same from pattern, a row of at least width copies of the word: the
   // library's copy uses the widest stores the processor has, which long spans
-  // repay; the few pixels of a sliver's row are cheaper stored one by one.
+  // repay. The few pixels of a sliver's row take two stores that may overlap
+  // (of four words, two or one), whatever their number.
   void SpanFrom(std::int64_t y, Range columns, const std::uint32_t* pattern) const {
     if (!Clip(columns)) return;
     std::uint32_t* const first = words + y * width + columns.lo;
     const auto count = static_cast<std::size_t>(columns.hi - columns.lo + 1);
     constexpr std::size_t kShortSpan = 8;
-    if (count <= kShortSpan) {
-      std::fill_n(first, count, *pattern);
-    } else {
+    if (count > kShortSpan) {
       std::memcpy(first, pattern, count * sizeof(*pattern));
+    } else if (count >= 4) {
+      std::memcpy(first, pattern, 4 * sizeof(*pattern));
+      std::memcpy(first + count - 4, pattern, 4 * sizeof(*pattern));
+    } else if (count >= 2) {
+      std::memcpy(first, pattern, 2 * sizeof(*pattern));
+      std::memcpy(first + count - 2, pattern, 2 * sizeof(*pattern));
+    } else {
+      *first = *pattern;
     }
   }
 

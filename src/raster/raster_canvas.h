@@ -89,7 +89,10 @@ class RasterCanvas final : public Canvas {
 
   int width_;
   int height_;
-  // Mutable: what is read includes the held outline, painted on reading.
+  // Mutable: what is read includes the held outline, painted on reading; so
+  // even reading takes the canvas for one thread at a time, as painting does
+  // (a frame's canvas passes from the thread that paints it to the one that
+  // shows it).
   mutable std::vector<std::uint32_t> words_;
   // Every pixel outside dirty_ holds clean_. A drawing cleared away needs
   // only its box rewritten: for a small one, a sliver of the area.

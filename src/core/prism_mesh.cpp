@@ -54,7 +54,7 @@ void BuildPrism(PrismState& s, FrameControl* control) {
     if (control) control->Step(r, runs);
     const Point3 below = s.Vertices[r];
     s.Vertices.push_back({below.x, below.y, topZ});
-    if (r % 64 == 0) {
+    if (r % kRunsPerWord == 0) {
       s.RunBoxes.push_back({below.x, below.x, below.y, below.y, below.z, below.z});
     } else {
       PointBox& box = s.RunBoxes.back();
@@ -120,7 +120,7 @@ Vector3 FaceNormal(const Point3& p1, const Point3& p2, const Point3& p3) {
         allDown = allDown && upright && normal.z < 0;
       }
       if (group == static_cast<int>(FaceGroup::Side)) {
-        if (r % 64 == 0) {
+        if (r % kRunsPerWord == 0) {
           s.SideNormalBoxes.push_back({normal, normal});
         } else {
           VectorBox& box = s.SideNormalBoxes.back();

@@ -39,8 +39,11 @@ struct PrismInputs : MeshInputs, ViewAngles {
   friend bool operator==(const PrismInputs&, const PrismInputs&) = default;
 };
 
-// Words of a bit per run for a ring of m runs.
-inline std::size_t ChangeWords(std::size_t runs) { return (runs + 63) / 64; }
+// Runs to a 64-bit word of change bits, and to a box of points or normals.
+inline constexpr std::size_t kRunsPerWord = 64;
+
+// Words of a bit per run for a ring of m runs; boxes of runs as many.
+inline std::size_t ChangeWords(std::size_t runs) { return (runs + kRunsPerWord - 1) / kRunsPerWord; }
 
 struct PrismState : PrismInputs {
   // The mesh, rewritten by every build. Its ring of n points is held as m

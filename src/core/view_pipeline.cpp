@@ -20,9 +20,7 @@ void ConvertViewAngles(PrismState& s) {
 
 namespace {
 
-// Runs a box holds (PrismState::RunBoxes), a word of change bits.
-constexpr std::size_t kBoxRuns = 64;
-static_assert(FrameControl::kStride % kBoxRuns == 0, "slices begin at whole boxes");
+static_assert(FrameControl::kStride % kRunsPerWord == 0, "slices begin at whole boxes");
 
 // Chooses DrawScale for points of this extent; the fit that goes with it.
 RingFit ChooseFit(PrismState& s, const ProjectedExtent& extent) {
@@ -56,8 +54,8 @@ void FitRing(PrismState& s, const RingFit& fit, FrameControl* control, FitRuns f
   const ChangeBits bits{s.PixelChanges.data(), s.PixelChanges.data() + words};
   RingFit::Last last;
   ForEachSlice(control, ring, ring, 2 * ring, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t first = begin; first < end; first += kBoxRuns) {
-      fitRuns(first, std::min(kBoxRuns, end - first), bits, last);
+    for (std::size_t first = begin; first < end; first += kRunsPerWord) {
+      fitRuns(first, std::min(kRunsPerWord, end - first), bits, last);
     }
   });
   // Run 0 has no run before it.
@@ -86,7 +84,7 @@ void ProjectPoints(PrismState& s, FrameControl* control) {
   Point2* projected = s.Projected.data();
   // The upper ring lies at one height: its points are never read.
   const std::int32_t zAbove = ring > 0 ? vertices[ring].z : 0;
-  const auto bounds = [&](std::size_t first) { return project.Bounds(s.RunBoxes[first / kBoxRuns], zAbove); };
+  const auto bounds = [&](std::size_t first) { return project.Bounds(s.RunBoxes[first / kRunsPerWord], zAbove); };
   // The two centres, one above the other.
   ProjectedExtent extent;
   project.ProjectPairs(vertices + 2 * ring, vertices[2 * ring + 1].z, 1, projected + 2 * ring,
@@ -95,7 +93,7 @@ void ProjectPoints(PrismState& s, FrameControl* control) {
   // on that side; the first quarter of the stage's progress.
   ProjectedExtent within = extent;
   ForEachSlice(control, ring, 0, 4 * ring, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t first = begin; first < end; first += kBoxRuns) {
+    for (std::size_t first = begin; first < end; first += kRunsPerWord) {
       const ProjectedBounds b = bounds(first);
       within.minU = std::min(within.minU, b.hi.u);
       within.maxU = std::max(within.maxU, b.lo.u);
@@ -105,22 +103,22 @@ void ProjectPoints(PrismState& s, FrameControl* control) {
   });
   // The boxes that may hold one; the second quarter.
   ForEachSlice(control, ring, ring, 4 * ring, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t first = begin; first < end; first += kBoxRuns) {
+    for (std::size_t first = begin; first < end; first += kRunsPerWord) {
       const ProjectedBounds b = bounds(first);
       if (b.lo.u <= within.minU || b.hi.u >= within.maxU || std::min(b.lo.vBelow, b.lo.vAbove) <= within.minV ||
           std::max(b.hi.vBelow, b.hi.vAbove) >= within.maxV) {
-        project.ProjectPairs(vertices + first, zAbove, std::min(kBoxRuns, ring - first), nullptr, nullptr, extent);
+        project.ProjectPairs(vertices + first, zAbove, std::min(kRunsPerWord, ring - first), nullptr, nullptr, extent);
       }
     }
   });
   const RingFit fit = ChooseFit(s, extent);
-  std::array<Point2, kBoxRuns> below, above;
+  std::array<Point2, kRunsPerWord> below, above;
   FitRing(s, fit, control, [&](std::size_t first, std::size_t runs, const ChangeBits& bits, RingFit::Last& last) {
     const ProjectedBounds b = bounds(first);
     const RingFit::Last lo{fit({b.lo.u, b.lo.vBelow}), fit({b.lo.u, b.lo.vAbove})};
     const RingFit::Last hi{fit({b.hi.u, b.hi.vBelow}), fit({b.hi.u, b.hi.vAbove})};
     Point2 *to = projected + first, *toTop = projected + ring + first;
-    std::uint64_t *bottomWord = bits.bottom + first / 64, *topWord = bits.top + first / 64;
+    std::uint64_t *bottomWord = bits.bottom + first / kRunsPerWord, *topWord = bits.top + first / kRunsPerWord;
     if (lo.bottom == hi.bottom && lo.top == hi.top) {
       return RingFit::Repeat(lo, to, toTop, runs, bottomWord, topWord, last);
     }
@@ -148,8 +146,8 @@ void FitToImage(PrismState& s, FrameControl* control) {
   Point2 *bottom = s.Projected.data(), *top = bottom + (count < 2 ? 0 : (count - 2) / 2);
   const RingFit fit = ChooseFit(s, extent);
   FitRing(s, fit, control, [&](std::size_t first, std::size_t runs, const ChangeBits& bits, RingFit::Last& last) {
-    fit.FitRuns({bottom + first, top + first, bottom + first, top + first}, runs, bits.bottom + first / 64,
-                bits.top + first / 64, last);
+    fit.FitRuns({bottom + first, top + first, bottom + first, top + first}, runs, bits.bottom + first / kRunsPerWord,
+                bits.top + first / kRunsPerWord, last);
   });
 }
 

@@ -16,10 +16,6 @@ namespace {
 
 using Corners = std::array<CanvasPoint, 4>;
 
-// Runs to a box of side normals (PrismState::SideNormalBoxes); fewer
-// normals are asked one by one.
-constexpr std::size_t kBoxedRuns = 64;
-
 // Paints polygons, leaving out one whose corners are those of the polygon
 // just painted: painting it once more would change no pixel, whether or not
 // its face is visible.
@@ -163,12 +159,13 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
           break;
       }
       const Vector3* normals = KeptNormals(s, faces);
-      if (faces == FaceGroup::TopCap || count < kBoxedRuns) return AnyVisible(normals + first, count, s.ViewDir);
+      // Fewer normals than a box holds are asked one by one.
+      if (faces == FaceGroup::TopCap || count < kRunsPerWord) return AnyVisible(normals + first, count, s.ViewDir);
       // Side normals a box at a time: a box whose normals all face away
       // holds none of these that faces.
       for (std::size_t k = first, stop; k < first + count; k = stop) {
-        stop = std::min(first + count, (k / kBoxedRuns + 1) * kBoxedRuns);
-        if (NoneVisible(s.SideNormalBoxes[k / kBoxedRuns], s.ViewDir)) continue;
+        stop = std::min(first + count, (k / kRunsPerWord + 1) * kRunsPerWord);
+        if (NoneVisible(s.SideNormalBoxes[k / kRunsPerWord], s.ViewDir)) continue;
         if (AnyVisible(normals + k, stop - k, s.ViewDir)) return true;
       }
       return false;

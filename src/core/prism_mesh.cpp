@@ -35,6 +35,16 @@ void MakeRoomForMesh(PrismState& s, std::size_t mostRuns) {
   s.RunBoxes.clear();
 }
 
+// Run r's value into its box: each kRunsPerWord runs begin a new one.
+template <typename Box, typename Value>
+void AddToRunBox(FrameArray<Box>& boxes, std::size_t r, const Value& value) {
+  if (r % kRunsPerWord == 0) {
+    boxes.push_back(Box::Around(value));
+  } else {
+    boxes.back().Add(value);
+  }
+}
+
 }  // namespace
 
 void BuildPrism(PrismState& s, FrameControl* control) {
@@ -54,13 +64,7 @@ void BuildPrism(PrismState& s, FrameControl* control) {
     if (control) control->Step(r, runs);
     const Point3 below = s.Vertices[r];
     s.Vertices.push_back({below.x, below.y, topZ});
-    if (r % kRunsPerWord == 0) {
-      s.RunBoxes.push_back({below.x, below.x, below.y, below.y, below.z, below.z});
-    } else {
-      PointBox& box = s.RunBoxes.back();
-      box = {std::min(box.minX, below.x), std::max(box.maxX, below.x), std::min(box.minY, below.y),
-             std::max(box.maxY, below.y), std::min(box.minZ, below.z), std::max(box.maxZ, below.z)};
-    }
+    AddToRunBox(s.RunBoxes, r, below);
   }
   s.Vertices.push_back({s.CentreX, s.CentreY, bottomZ});
   s.Vertices.push_back({s.CentreX, s.CentreY, topZ});
@@ -119,15 +123,7 @@ Vector3 FaceNormal(const Point3& p1, const Point3& p2, const Point3& p3) {
         allUp = allUp && upright && normal.z > 0;
         allDown = allDown && upright && normal.z < 0;
       }
-      if (group == static_cast<int>(FaceGroup::Side)) {
-        if (r % kRunsPerWord == 0) {
-          s.SideNormalBoxes.push_back({normal, normal});
-        } else {
-          VectorBox& box = s.SideNormalBoxes.back();
-          box = {{std::min(box.lo.x, normal.x), std::min(box.lo.y, normal.y), std::min(box.lo.z, normal.z)},
-                 {std::max(box.hi.x, normal.x), std::max(box.hi.y, normal.y), std::max(box.hi.z, normal.z)}};
-        }
-      }
+      if (group == static_cast<int>(FaceGroup::Side)) AddToRunBox(s.SideNormalBoxes, r, normal);
     }
   }
   s.TopCapFacing = allUp ? 1 : allDown ? -1 : 0;

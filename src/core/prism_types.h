@@ -1,6 +1,7 @@
 #pragma once
 // Value types of the prism model.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tolmek {
@@ -28,12 +29,23 @@ struct Vector3 {
 // The smallest box holding some points: each coordinate's least and greatest.
 struct PointBox {
   std::int32_t minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+  static PointBox Around(const Point3& p) { return {p.x, p.x, p.y, p.y, p.z, p.z}; }
+  void Add(const Point3& p) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
+  }
   friend bool operator==(const PointBox&, const PointBox&) = default;
 };
 
 // The smallest box holding some vectors: each component's least and greatest.
 struct VectorBox {
   Vector3 lo, hi;
+  static VectorBox Around(const Vector3& v) { return {v, v}; }
+  void Add(const Vector3& v) {
+    lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+    hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+  }
   friend bool operator==(const VectorBox&, const VectorBox&) = default;
 };
 

@@ -176,14 +176,14 @@ class PairProjectionTest : public QObject {
           const PairProjection projection(DegreesToRadians(azimuth), DegreesToRadians(elevation), ratio);
           for (std::size_t k = 0; k < points.size(); ++k) {
             const Point3 p = points[k], q = points[(k + 1) % points.size()];
-            const PointBox one{p.x, p.x, p.y, p.y, p.z, p.z};
+            const PointBox one = PointBox::Around(p);
             const ProjectedBounds b = projection.Bounds(one, zAbove);
             const bool tight = b.hi.u - b.lo.u <= 1 && b.hi.vBelow - b.lo.vBelow <= 1 && b.hi.vAbove - b.lo.vAbove <= 1;
             if (!within(projection.Exact(p, zAbove), b) || !tight) {
               QFAIL(qPrintable(PointAndView(p, azimuth, elevation, ratio)));
             }
-            const PointBox around{std::min(p.x, q.x), std::max(p.x, q.x), std::min(p.y, q.y),
-                                  std::max(p.y, q.y), p.z, p.z};
+            PointBox around = one;
+            around.Add({q.x, q.y, p.z});
             const ProjectedBounds wide = projection.Bounds(around, zAbove);
             for (const Point3& corner : {p, q, Point3{around.minX, around.maxY, p.z},
                                          Point3{around.maxX, around.minY, p.z}}) {

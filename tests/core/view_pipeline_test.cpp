@@ -98,11 +98,8 @@ class ViewPipelineTest : public QObject {
         const double turn = std::ldexp(lowest + moreNudge(random), nudge - shift);
         normals.push_back({nx, ny, s.ViewDir.z > 0 ? edgeOnZ - turn : edgeOnZ + turn});
       }
-      VectorBox box{normals[0], normals[0]};
-      for (const Vector3& n : normals) {
-        box.lo = {std::min(box.lo.x, n.x), std::min(box.lo.y, n.y), std::min(box.lo.z, n.z)};
-        box.hi = {std::max(box.hi.x, n.x), std::max(box.hi.y, n.y), std::max(box.hi.z, n.z)};
-      }
+      VectorBox box = VectorBox::Around(normals[0]);
+      for (const Vector3& n : normals) box.Add(n);
       if (!NoneVisible(box, s.ViewDir)) {
         ++asked;
         continue;

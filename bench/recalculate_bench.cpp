@@ -17,6 +17,7 @@
 #include "canvas.h"
 #include "drawing_area.h"
 #include "frame_maker.h"
+#include "helper_pool.h"
 #include "pixel_ratio.h"
 
 namespace {
@@ -86,10 +87,10 @@ bool Made(benchmark::State& state, Frame frame) {
 
 // Rotation ticks of prism drawn at pixelRatio: the same mesh, the elevation
 // one step further each time.
-void RunTicks(benchmark::State& state, tolmek::FrameRequest prism, double pixelRatio) {
+void RunTicks(benchmark::State& state, tolmek::FrameRequest prism, double pixelRatio, tolmek::WorkSharing* sharing) {
   ResetPeakResident();
   prism.pixelRatio = pixelRatio;
-  tolmek::FrameMaker frames;
+  tolmek::FrameMaker frames(sharing);
   const tolmek::DeviceArea area = tolmek::AreaAt(pixelRatio);
   const auto canvas = tolmek::MakeCanvas(area.width, area.height);
   if (!Made(state, [&] { frames.Make(prism, *canvas); })) return;
@@ -102,13 +103,24 @@ void RunTicks(benchmark::State& state, tolmek::FrameRequest prism, double pixelR
   state.counters["peak_MiB"] = PeakResidentMiB();
 }
 
+// The helpers the program's frames get on this machine.
+tolmek::WorkSharing* Helpers() {
+  static tolmek::HelperPool helpers(tolmek::HelperPool::HelpersForThisMachine());
+  return &helpers;
+}
+
 // A rotation tick. Arguments: sides, radius.
-void SteadyFrame(benchmark::State& state) { RunTicks(state, Prism(state.range(0), state.range(1)), 1); }
+void SteadyFrame(benchmark::State& state) { RunTicks(state, Prism(state.range(0), state.range(1)), 1, Helpers()); }
+
+// The same on the frame's thread alone.
+void SteadyFrameOneThread(benchmark::State& state) {
+  RunTicks(state, Prism(state.range(0), state.range(1)), 1, nullptr);
+}
 
 // The same on a dense screen. Arguments: sides, radius, device pixels to a
 // pixel in hundredths.
 void DenseSteadyFrame(benchmark::State& state) {
-  RunTicks(state, Prism(state.range(0), state.range(1)), static_cast<double>(state.range(2)) / 100);
+  RunTicks(state, Prism(state.range(0), state.range(1)), static_cast<double>(state.range(2)) / 100, Helpers());
 }
 
 // The first frame after "Spracuj udaje" with a new side count: the maker
@@ -119,7 +131,7 @@ void FirstFrame(benchmark::State& state) {
   ResetPeakResident();
   const auto canvas = tolmek::MakeCanvas(tolmek::kAreaWidth, tolmek::kAreaHeight);
   for (auto _ : state) {
-    tolmek::FrameMaker frames;
+    tolmek::FrameMaker frames(Helpers());
     frames.Make(Prism(4, 50), *canvas);
     const tolmek::FrameRequest prism = Prism(state.range(0), state.range(1));
     const auto start = std::chrono::steady_clock::now();
@@ -140,6 +152,10 @@ void Prisms(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(SteadyFrame)->Apply(Prisms);
+BENCHMARK(SteadyFrameOneThread)
+    ->Args({1'000'000, 1'000'000})
+    ->Args({10'000'000, 10'000'000})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstFrame)->Apply(Prisms)->UseManualTime();
 // The window's prism, a many-sided one and a large one at 1x, 1.5 and 2.
 BENCHMARK(DenseSteadyFrame)

@@ -22,6 +22,18 @@ namespace {
 
 static_assert(FrameControl::kStride % kRunsPerWord == 0, "slices begin at whole boxes");
 
+// The extent of all the parts' points.
+ProjectedExtent Merged(const std::array<ProjectedExtent, kMostWorkers>& parts) {
+  ProjectedExtent all = parts[0];
+  for (const ProjectedExtent& part : parts) {
+    all.minU = std::min(all.minU, part.minU);
+    all.maxU = std::max(all.maxU, part.maxU);
+    all.minV = std::min(all.minV, part.minV);
+    all.maxV = std::max(all.maxV, part.maxV);
+  }
+  return all;
+}
+
 // Chooses DrawScale for points of this extent; the fit that goes with it.
 RingFit ChooseFit(PrismState& s, const ProjectedExtent& extent) {
   // 64-bit spans: projections of 32-bit coordinates span up to about 2^33.
@@ -42,20 +54,23 @@ struct ChangeBits {
 };
 
 // Writes the fitted ring into Projected, with its change bits, a box of runs
-// at a time: fitRuns(first, count, bits, last) fits the runs from first on.
-// Then fits the centres, which Projected holds unfitted. Progress as steps
-// m ... 2m of 2m for a ring of m runs.
-template <typename FitRuns>
-void FitRing(PrismState& s, const RingFit& fit, FrameControl* control, FitRuns fitRuns) {
+// at a time: fitRuns(first, count, bits, last, worker) fits the runs from first on,
+// last holding the fitted points of the run before (lastBefore(first) at a
+// slice's start). Then fits the centres, which Projected holds unfitted.
+// Progress as steps m ... 2m of 2m for a ring of m runs. Slices are shared
+// out when sharing is given.
+template <typename LastBefore, typename FitRuns>
+void FitRing(PrismState& s, const RingFit& fit, FrameControl* control, WorkSharing* sharing, LastBefore lastBefore,
+             FitRuns fitRuns) {
   const std::size_t count = s.Projected.size();
   const std::size_t ring = count < 2 ? 0 : (count - 2) / 2;
   const std::size_t words = ChangeWords(ring);
   SizeForFrame(s.PixelChanges, 2 * words, control);
   const ChangeBits bits{s.PixelChanges.data(), s.PixelChanges.data() + words};
-  RingFit::Last last;
-  ForEachSlice(control, ring, ring, 2 * ring, [&](std::size_t begin, std::size_t end) {
+  ForEachSharedSlice(sharing, control, ring, ring, 2 * ring, [&](std::size_t begin, std::size_t end, int worker) {
+    RingFit::Last last = begin > 0 ? lastBefore(begin) : RingFit::Last{};
     for (std::size_t first = begin; first < end; first += kRunsPerWord) {
-      fitRuns(first, std::min(kRunsPerWord, end - first), bits, last);
+      fitRuns(first, std::min(kRunsPerWord, end - first), bits, last, worker);
     }
   });
   // Run 0 has no run before it.
@@ -74,7 +89,7 @@ void FitRing(PrismState& s, const RingFit& fit, FrameControl* control, FitRuns f
 // boxes that straddle a pixel's edge. The extent's extremes lie in boxes
 // whose bounds reach past every other box's opposite bound (or the
 // centres'): only those are projected for it. Nothing is stored unfitted.
-void ProjectPoints(PrismState& s, FrameControl* control) {
+void ProjectPoints(PrismState& s, FrameControl* control, WorkSharing* sharing) {
   SizeForFrame(s.Projected, s.Vertices.size(), control);
   // Rounded at the device's resolution (pixel_ratio.h).
   const PairProjection project(s.Azimuth, s.Elevation, s.PixelRatio);
@@ -90,42 +105,61 @@ void ProjectPoints(PrismState& s, FrameControl* control) {
   project.ProjectPairs(vertices + 2 * ring, vertices[2 * ring + 1].z, 1, projected + 2 * ring,
                        projected + 2 * ring + 1, extent);
   // Each extreme is at least as far out as the nearest bound any box has
-  // on that side; the first quarter of the stage's progress.
-  ProjectedExtent within = extent;
-  ForEachSlice(control, ring, 0, 4 * ring, [&](std::size_t begin, std::size_t end) {
+  // on that side; the first quarter of the stage's progress. Each worker
+  // gathers its own, merged after.
+  std::array<ProjectedExtent, kMostWorkers> within, found;
+  within.fill(extent);
+  found.fill(extent);
+  ForEachSharedSlice(sharing, control, ring, 0, 4 * ring, [&](std::size_t begin, std::size_t end, int worker) {
+    ProjectedExtent& nearest = within[worker];
     for (std::size_t first = begin; first < end; first += kRunsPerWord) {
       const ProjectedBounds b = bounds(first);
-      within.minU = std::min(within.minU, b.hi.u);
-      within.maxU = std::max(within.maxU, b.lo.u);
-      within.minV = std::min(within.minV, std::min(b.hi.vBelow, b.hi.vAbove));
-      within.maxV = std::max(within.maxV, std::max(b.lo.vBelow, b.lo.vAbove));
+      nearest.minU = std::min(nearest.minU, b.hi.u);
+      nearest.maxU = std::max(nearest.maxU, b.lo.u);
+      nearest.minV = std::min(nearest.minV, std::min(b.hi.vBelow, b.hi.vAbove));
+      nearest.maxV = std::max(nearest.maxV, std::max(b.lo.vBelow, b.lo.vAbove));
     }
   });
+  const ProjectedExtent nearest = Merged(within);
   // The boxes that may hold one; the second quarter.
-  ForEachSlice(control, ring, ring, 4 * ring, [&](std::size_t begin, std::size_t end) {
+  ForEachSharedSlice(sharing, control, ring, ring, 4 * ring, [&](std::size_t begin, std::size_t end, int worker) {
     for (std::size_t first = begin; first < end; first += kRunsPerWord) {
       const ProjectedBounds b = bounds(first);
-      if (b.lo.u <= within.minU || b.hi.u >= within.maxU || std::min(b.lo.vBelow, b.lo.vAbove) <= within.minV ||
-          std::max(b.hi.vBelow, b.hi.vAbove) >= within.maxV) {
-        project.ProjectPairs(vertices + first, zAbove, std::min(kRunsPerWord, ring - first), nullptr, nullptr, extent);
+      if (b.lo.u <= nearest.minU || b.hi.u >= nearest.maxU || std::min(b.lo.vBelow, b.lo.vAbove) <= nearest.minV ||
+          std::max(b.hi.vBelow, b.hi.vAbove) >= nearest.maxV) {
+        project.ProjectPairs(vertices + first, zAbove, std::min(kRunsPerWord, ring - first), nullptr, nullptr,
+                             found[worker]);
       }
     }
   });
-  const RingFit fit = ChooseFit(s, extent);
-  std::array<Point2, kRunsPerWord> below, above;
-  FitRing(s, fit, control, [&](std::size_t first, std::size_t runs, const ChangeBits& bits, RingFit::Last& last) {
-    const ProjectedBounds b = bounds(first);
-    const RingFit::Last lo{fit({b.lo.u, b.lo.vBelow}), fit({b.lo.u, b.lo.vAbove})};
-    const RingFit::Last hi{fit({b.hi.u, b.hi.vBelow}), fit({b.hi.u, b.hi.vAbove})};
-    Point2 *to = projected + first, *toTop = projected + ring + first;
-    std::uint64_t *bottomWord = bits.bottom + first / kRunsPerWord, *topWord = bits.top + first / kRunsPerWord;
-    if (lo.bottom == hi.bottom && lo.top == hi.top) {
-      return RingFit::Repeat(lo, to, toTop, runs, bottomWord, topWord, last);
-    }
-    ProjectedExtent again;
-    project.ProjectPairs(vertices + first, zAbove, runs, below.data(), above.data(), again);
-    fit.FitRuns({below.data(), above.data(), to, toTop}, runs, bottomWord, topWord, last);
-  });
+  const RingFit fit = ChooseFit(s, Merged(found));
+  // A slice's first run is compared with the fitted points of the run
+  // before it, which another worker may be writing: fitted afresh here,
+  // from the same integers the projection gives it there.
+  const auto lastBefore = [&](std::size_t first) {
+    const ProjectedPair p = project(vertices[first - 1], zAbove);
+    return RingFit::Last{fit({p.u, p.vBelow}), fit({p.u, p.vAbove})};
+  };
+  // Each worker projects a box's runs into its own scratch.
+  struct alignas(64) Scratch {
+    std::array<Point2, kRunsPerWord> below, above;
+  };
+  std::array<Scratch, kMostWorkers> scratch;
+  FitRing(s, fit, control, sharing, lastBefore,
+          [&](std::size_t first, std::size_t runs, const ChangeBits& bits, RingFit::Last& last, int worker) {
+            const ProjectedBounds b = bounds(first);
+            const RingFit::Last lo{fit({b.lo.u, b.lo.vBelow}), fit({b.lo.u, b.lo.vAbove})};
+            const RingFit::Last hi{fit({b.hi.u, b.hi.vBelow}), fit({b.hi.u, b.hi.vAbove})};
+            Point2 *to = projected + first, *toTop = projected + ring + first;
+            std::uint64_t *bottomWord = bits.bottom + first / kRunsPerWord, *topWord = bits.top + first / kRunsPerWord;
+            if (lo.bottom == hi.bottom && lo.top == hi.top) {
+              return RingFit::Repeat(lo, to, toTop, runs, bottomWord, topWord, last);
+            }
+            Point2 *below = scratch[worker].below.data(), *above = scratch[worker].above.data();
+            ProjectedExtent again;
+            project.ProjectPairs(vertices + first, zAbove, runs, below, above, again);
+            fit.FitRuns({below, above, to, toTop}, runs, bottomWord, topWord, last);
+          });
   ComputeViewDirection(s);
 }
 
@@ -145,7 +179,10 @@ void FitToImage(PrismState& s, FrameControl* control) {
   });
   Point2 *bottom = s.Projected.data(), *top = bottom + (count < 2 ? 0 : (count - 2) / 2);
   const RingFit fit = ChooseFit(s, extent);
-  FitRing(s, fit, control, [&](std::size_t first, std::size_t runs, const ChangeBits& bits, RingFit::Last& last) {
+  // Fitted in place on one thread: the run before a slice is fitted already.
+  const auto lastBefore = [&](std::size_t first) { return RingFit::Last{bottom[first - 1], top[first - 1]}; };
+  FitRing(s, fit, control, nullptr, lastBefore,
+          [&](std::size_t first, std::size_t runs, const ChangeBits& bits, RingFit::Last& last, int) {
     fit.FitRuns({bottom + first, top + first, bottom + first, top + first}, runs, bits.bottom + first / kRunsPerWord,
                 bits.top + first / kRunsPerWord, last);
   });

@@ -8,6 +8,7 @@
 #include "drawing_area.h"
 #include "frame_control.h"
 #include "prism_state.h"
+#include "work_sharing.h"
 
 namespace tolmek {
 
@@ -20,7 +21,8 @@ void ConvertViewAngles(PrismState& state);
 // the ring above it (the same x and y, place for place, all at one height)
 // and the bottom and top centres, as BuildPrism leaves them (each distinct
 // point once), with RunBoxes around the ring. With a control, it may stop part way (FrameCancelled).
-void ProjectPoints(PrismState& state, FrameControl* control = nullptr);
+// The ring's loops are shared out when sharing is given: the result is the same.
+void ProjectPoints(PrismState& state, FrameControl* control = nullptr, WorkSharing* sharing = nullptr);
 
 // Chooses DrawScale, scales Projected by it and moves the origin to the
 // area's centre, so Projected holds pixel coordinates (v growing upwards) of

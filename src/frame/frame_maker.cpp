@@ -46,7 +46,7 @@ void FrameMaker::MakeChecked(const FrameRequest& request, PaintSink& sink, Frame
   static_cast<PrismInputs&>(model_) = request.inputs;
   model_.PixelRatio = request.pixelRatio;
   if (!keep) meshBuiltFor_.reset();
-  Recalculate(model_, sink, request.style, keep ? Mesh::Keep : Mesh::Build, control);
+  Recalculate(model_, sink, request.style, keep ? Mesh::Keep : Mesh::Build, control, sharing_);
   meshBuiltFor_ = mesh;
 }
 

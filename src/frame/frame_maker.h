@@ -9,11 +9,16 @@
 #include "frame_request.h"
 #include "paint_sink.h"
 #include "prism_state.h"
+#include "work_sharing.h"
 
 namespace tolmek {
 
 class FrameMaker {
  public:
+  // sharing, when given, takes part in every frame's projection; it
+  // outlives the maker.
+  explicit FrameMaker(WorkSharing* sharing = nullptr) : sharing_(sharing) {}
+
   // Draws the request on sink: the whole pipeline, with the mesh of the
   // frame before when it was completed for the same mesh inputs. A mesh to be
   // built that cannot fit in the memory the process may still take is refused
@@ -38,6 +43,7 @@ class FrameMaker {
   const PrismState& Model() const { return model_; }
 
  private:
+  WorkSharing* sharing_;
   PrismState model_;
   // The inputs the mesh was completed for; empty while it is half made.
   std::optional<MeshInputs> meshBuiltFor_;

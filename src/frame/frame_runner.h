@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "work_sharing.h"
+
 namespace tolmek {
 
 class FrameRunner {
@@ -19,9 +21,14 @@ class FrameRunner {
 
   // Returns once the job started last has returned (at once if none runs).
   virtual void Join() = 0;
+
+  // Threads that help the jobs along, kept alive as long as the runner;
+  // null for none.
+  virtual WorkSharing* Helpers() { return nullptr; }
 };
 
-// Runs each job on a thread of its own.
+// Runs each job on a thread of its own, helped by a thread for each other
+// core.
 std::unique_ptr<FrameRunner> MakeThreadRunner();
 
 }  // namespace tolmek

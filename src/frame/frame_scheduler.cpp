@@ -8,7 +8,7 @@
 namespace tolmek {
 
 FrameScheduler::FrameScheduler(Done done, std::unique_ptr<FrameRunner> runner, QObject* parent)
-    : QObject(parent), done_(std::move(done)), runner_(std::move(runner)) {}
+    : QObject(parent), done_(std::move(done)), runner_(std::move(runner)), maker_(runner_ ? runner_->Helpers() : nullptr) {}
 
 FrameScheduler::~FrameScheduler() {
   if (control_) control_->Cancel();

@@ -69,12 +69,94 @@ std::uint64_t ChangeWord(const PrismState& s, FaceGroup group, std::size_t word)
 
 // Whether any of count normals from first on belongs to a visible face;
 // stops at the first that does.
-bool AnyVisible(const Vector3* first, std::size_t count, const Vector3& viewDir) {
+bool AnyNormalVisible(const Vector3* first, std::size_t count, const Vector3& viewDir) {
   for (std::size_t k = 0; k < count; ++k) {
     if (IsFaceVisible(first[k], viewDir)) return true;
   }
   return false;
 }
+
+// One group's faces, read a block of runs at a time.
+class GroupWalk {
+ public:
+  GroupWalk(const PrismState& s, FaceGroup faces, FrameControl* control)
+      : s_(s), faces_(faces), control_(control), runs_(s.RunStarts.size()),
+        normals_(faces == FaceGroup::BottomCap ? nullptr : KeptNormals(s, faces)) {}
+
+  // A look at the control every kStride runs, the block scans included.
+  void Look(std::size_t r) {
+    if (!control_ || r < nextLook_) return;
+    control_->Look(static_cast<std::size_t>(faces_) * runs_ + r, kFaceGroups * runs_);
+    nextLook_ = r + FrameControl::kStride;
+  }
+
+  // The first run after first whose points differ from the block's, or runs.
+  std::size_t NextChange(std::size_t first) {
+    if (first + 1 >= runs_) return runs_;
+    std::size_t word = (first + 1) / 64;
+    std::uint64_t bits = ChangeWord(s_, faces_, word) & (~std::uint64_t{0} << ((first + 1) % 64));
+    while (bits == 0) {
+      if (++word * 64 >= runs_) return runs_;
+      Look(word * 64);
+      bits = ChangeWord(s_, faces_, word);
+    }
+    return std::min(runs_, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+  }
+
+  // Whether a face of the group with one of count normals from first on is
+  // visible (never the last run's: a block's inner faces end before it).
+  // A bottom face's zero normal faces every view. Top faces all turned one
+  // way are visible exactly when the view is not from the other side:
+  // z times ViewDir.z is their dot product's only term.
+  bool AnyVisible(std::size_t first, std::size_t count) const {
+    if (count == 0) return false;
+    switch (faces_) {
+      case FaceGroup::BottomCap:
+        return true;
+      case FaceGroup::TopCap:
+        if (s_.TopCapFacing != 0) return !(s_.TopCapFacing * s_.ViewDir.z < 0);
+        break;
+      case FaceGroup::Side:
+        break;
+    }
+    // Fewer normals than a box holds are asked one by one.
+    if (faces_ == FaceGroup::TopCap || count < kRunsPerWord) {
+      return AnyNormalVisible(normals_ + first, count, s_.ViewDir);
+    }
+    // Side normals a box at a time: a box whose normals all face away
+    // holds none of these that faces.
+    for (std::size_t k = first, stop; k < first + count; k = stop) {
+      stop = std::min(first + count, (k / kRunsPerWord + 1) * kRunsPerWord);
+      if (NoneVisible(s_.SideNormalBoxes[k / kRunsPerWord], s_.ViewDir)) continue;
+      if (AnyNormalVisible(normals_ + k, stop - k, s_.ViewDir)) return true;
+    }
+    return false;
+  }
+
+  // Blocks lie far apart in the arrays: what the walk reads at a block's
+  // end is fetched a few blocks ahead, while it walks the blocks before.
+  // Call once a block for the block so many ahead.
+  void FetchAhead() {
+    if (scout_ >= runs_) return;
+    scout_ = NextChange(scout_);
+    if (scout_ >= runs_) return;
+    __builtin_prefetch(s_.RunStarts.data() + scout_);
+    for (const std::size_t at : {scout_ - 1, scout_, runs_ + scout_ - 1, runs_ + scout_}) {
+      __builtin_prefetch(s_.Projected.data() + at);
+    }
+    if (normals_) __builtin_prefetch(normals_ + scout_ - 1);
+  }
+  static constexpr int kBlocksAhead = 4;
+
+ private:
+  const PrismState& s_;
+  const FaceGroup faces_;
+  FrameControl* const control_;
+  const std::size_t runs_;
+  const Vector3* const normals_;  // the group's kept normals; none for the bottom cap
+  std::size_t nextLook_ = 0;
+  std::size_t scout_ = 0;  // the block end fetched last
+};
 
 }  // namespace
 
@@ -123,79 +205,18 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
   const auto ringSize = static_cast<std::int64_t>(runs);
   for (int group = 0; group < kFaceGroups; ++group) {
     const auto faces = static_cast<FaceGroup>(group);
-    // A look at the control every kStride runs, the block scans included.
-    std::size_t nextLook = 0;
-    const auto look = [&](std::size_t r) {
-      if (!control || r < nextLook) return;
-      control->Look(group * runs + r, kFaceGroups * runs);
-      nextLook = r + FrameControl::kStride;
-    };
-    // The first run after first whose points differ from the block's, or runs.
-    const auto nextChange = [&](std::size_t first) {
-      if (first + 1 >= runs) return runs;
-      std::size_t word = (first + 1) / 64;
-      std::uint64_t bits = ChangeWord(s, faces, word) & (~std::uint64_t{0} << ((first + 1) % 64));
-      while (bits == 0) {
-        if (++word * 64 >= runs) return runs;
-        look(word * 64);
-        bits = ChangeWord(s, faces, word);
-      }
-      return std::min(runs, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
-    };
-    // Whether a face of the group with one of count normals from first on is
-    // visible (never the last run's: a block's inner faces end before it).
-    // A bottom face's zero normal faces every view. Top faces all turned one
-    // way are visible exactly when the view is not from the other side:
-    // z times ViewDir.z is their dot product's only term.
-    const auto anyVisible = [&](std::size_t first, std::size_t count) {
-      if (count == 0) return false;
-      switch (faces) {
-        case FaceGroup::BottomCap:
-          return true;
-        case FaceGroup::TopCap:
-          if (s.TopCapFacing != 0) return !(s.TopCapFacing * s.ViewDir.z < 0);
-          break;
-        case FaceGroup::Side:
-          break;
-      }
-      const Vector3* normals = KeptNormals(s, faces);
-      // Fewer normals than a box holds are asked one by one.
-      if (faces == FaceGroup::TopCap || count < kRunsPerWord) return AnyVisible(normals + first, count, s.ViewDir);
-      // Side normals a box at a time: a box whose normals all face away
-      // holds none of these that faces.
-      for (std::size_t k = first, stop; k < first + count; k = stop) {
-        stop = std::min(first + count, (k / kRunsPerWord + 1) * kRunsPerWord);
-        if (NoneVisible(s.SideNormalBoxes[k / kRunsPerWord], s.ViewDir)) continue;
-        if (AnyVisible(normals + k, stop - k, s.ViewDir)) return true;
-      }
-      return false;
-    };
-    // Blocks lie far apart in the arrays: what the walk reads at a block's
-    // end is fetched a few blocks ahead, while it walks the blocks before.
-    constexpr int kBlocksAhead = 4;
-    const Vector3* const keptNormals = faces == FaceGroup::BottomCap ? nullptr : KeptNormals(s, faces);
-    std::size_t scout = 0;
-    const auto scoutOn = [&] {
-      if (scout >= runs) return;
-      scout = nextChange(scout);
-      if (scout >= runs) return;
-      __builtin_prefetch(s.RunStarts.data() + scout);
-      for (const std::size_t at : {scout - 1, scout, runs + scout - 1, runs + scout}) {
-        __builtin_prefetch(s.Projected.data() + at);
-      }
-      if (keptNormals) __builtin_prefetch(keptNormals + scout - 1);
-    };
-    for (int k = 0; k < kBlocksAhead; ++k) scoutOn();
+    GroupWalk walk(s, faces, control);
+    for (int k = 0; k < GroupWalk::kBlocksAhead; ++k) walk.FetchAhead();
     for (std::size_t first = 0, end; first < runs; first = end) {
-      look(first);
-      end = nextChange(first);
-      scoutOn();
+      walk.Look(first);
+      end = walk.NextChange(first);
+      walk.FetchAhead();
       const std::int64_t ringIndices = RunEnd(s, end - 1) - s.RunStarts[first];
       const auto run = static_cast<std::int64_t>(first);
       if (ringIndices > 1) {
         const Corners inner = corners(PrismFace(faces, run, run, ringSize));
         if (!painter.Repeats(inner) && (ringIndices > static_cast<std::int64_t>(end - first) ||
-                                        anyVisible(first, end - 1 - first))) {
+                                        walk.AnyVisible(first, end - 1 - first))) {
           painter.Paint(inner);
         }
       }
@@ -205,7 +226,8 @@ void DrawPrism(const PrismState& s, PaintSink& sink, const FaceStyle& style, Fra
   }
 }
 
-void Recalculate(PrismState& s, PaintSink& sink, const FaceStyle& style, Mesh mesh, FrameControl* control) {
+void Recalculate(PrismState& s, PaintSink& sink, const FaceStyle& style, Mesh mesh, FrameControl* control,
+                 WorkSharing* sharing) {
   const bool build = mesh == Mesh::Build;
   // Each stage's share of a large frame's time, from what it walks: the ring
   // point by point (when built), then the runs' points and faces. The weights
@@ -221,7 +243,7 @@ void Recalculate(PrismState& s, PaintSink& sink, const FaceStyle& style, Mesh me
   }
   if (control) control->BeginStage(projectStart, drawStart);
   ConvertViewAngles(s);
-  ProjectPoints(s, control);
+  ProjectPoints(s, control, sharing);
   if (control) control->BeginStage(drawStart, 1);
   DrawPrism(s, sink, style, control);
   if (control) control->CheckPoint(1);

@@ -5,6 +5,7 @@
 #include "frame_control.h"
 #include "paint_sink.h"
 #include "prism_state.h"
+#include "work_sharing.h"
 
 namespace tolmek {
 
@@ -30,8 +31,9 @@ enum class Mesh { Build, Keep };
 // The whole pipeline from the state's inputs: mesh and normals (unless kept),
 // angles to radians, projection with fit and view direction, painting.
 // With a control, it reports its progress and may be stopped part way
-// (throwing FrameCancelled, the state's arrays then half made).
+// (throwing FrameCancelled, the state's arrays then half made). With
+// sharing, helpers take part in the projection.
 void Recalculate(PrismState& state, PaintSink& sink, const FaceStyle& style, Mesh mesh = Mesh::Build,
-                 FrameControl* control = nullptr);
+                 FrameControl* control = nullptr, WorkSharing* sharing = nullptr);
 
 }  // namespace tolmek

@@ -34,6 +34,13 @@ struct ProjectedExtent {
     minV = std::min(minV, v);
     maxV = std::max(maxV, v);
   }
+  // Takes in the points of another extent.
+  void Add(const ProjectedExtent& other) {
+    minU = std::min(minU, other.minU);
+    maxU = std::max(maxU, other.maxU);
+    minV = std::min(minV, other.minV);
+    maxV = std::max(maxV, other.maxV);
+  }
 };
 
 class PairProjection {

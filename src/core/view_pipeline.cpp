@@ -24,13 +24,8 @@ static_assert(FrameControl::kStride % kRunsPerWord == 0, "slices begin at whole 
 
 // The extent of all the parts' points.
 ProjectedExtent Merged(const std::array<ProjectedExtent, kMostWorkers>& parts) {
-  ProjectedExtent all = parts[0];
-  for (const ProjectedExtent& part : parts) {
-    all.minU = std::min(all.minU, part.minU);
-    all.maxU = std::max(all.maxU, part.maxU);
-    all.minV = std::min(all.minV, part.minV);
-    all.maxV = std::max(all.maxV, part.maxV);
-  }
+  ProjectedExtent all;
+  for (const ProjectedExtent& part : parts) all.Add(part);
   return all;
 }
 
@@ -111,13 +106,13 @@ void ProjectPoints(PrismState& s, FrameControl* control, WorkSharing* sharing) {
   within.fill(extent);
   found.fill(extent);
   ForEachSharedSlice(sharing, control, ring, 0, 4 * ring, [&](std::size_t begin, std::size_t end, int worker) {
-    ProjectedExtent& nearest = within[worker];
+    ProjectedExtent& part = within[worker];
     for (std::size_t first = begin; first < end; first += kRunsPerWord) {
       const ProjectedBounds b = bounds(first);
-      nearest.minU = std::min(nearest.minU, b.hi.u);
-      nearest.maxU = std::max(nearest.maxU, b.lo.u);
-      nearest.minV = std::min(nearest.minV, std::min(b.hi.vBelow, b.hi.vAbove));
-      nearest.maxV = std::max(nearest.maxV, std::max(b.lo.vBelow, b.lo.vAbove));
+      part.minU = std::min(part.minU, b.hi.u);
+      part.maxU = std::max(part.maxU, b.lo.u);
+      part.minV = std::min(part.minV, std::min(b.hi.vBelow, b.hi.vAbove));
+      part.maxV = std::max(part.maxV, std::max(b.lo.vBelow, b.lo.vAbove));
     }
   });
   const ProjectedExtent nearest = Merged(within);
